@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// What the start-up sequence fills for the whole run, and the values one screen hands to the
+// screen it opens. One object for the run; screens receive it by reference.
+struct ProgramState {
+    // Fixed after start-up.
+    QString workingDate;        // "dd/mm/yyyy"
+    QString workingYear;        // "yyyy"
+    QString operatorCode;       // 2 characters
+    QString companyDatabase;    // path of the company file
+    QString companyPassword;    // of the connect string; never shown or written out
+    QString reportFolder;       // where report definition files are looked up
+    QString reportDatabase;     // scratch database the reports read
+    QString customerLedger;     // "0104": customers are the accounts of this ledger
+    QStringList monthNames;     // index 0 = "Gennaio"
+
+    // Hand-over values between screens.
+    long documentId = 0;        // 0 = new document
+    bool newRecord = false;
+    bool openedFromOtherScreen = false;
+    QString dayText;
+    QString vehicleText;
+    QString pickedDate;         // set by the calendar; empty = no day picked
+    QString keyText;
+    QString searchResult;
+    QString searchResultName;
+    int tableKind = 0;
+    QString customerAccount;
+
+    // Record form flags.
+    bool adding = false;
+    bool validated = false;
+
+    // Values of the last lookup by code.
+    QString vehicleCode, vehicleDescription;
+    QString driverCode, driverName, driverRole;
+    QString deadlineCode, deadlineDescription;
+};

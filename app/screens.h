@@ -1,0 +1,8 @@
+#pragma once
+
+class Dialogs;
+class ScreenRegistry;
+struct ProgramState;
+
+// Registers every screen of the program under its name.
+void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs);

@@ -1,0 +1,103 @@
+#include "app/startup.h"
+
+#include "app/program_state.h"
+#include "db/connections.h"
+#include "db/query.h"
+#include "db/settings.h"
+#include "db/upgrade.h"
+#include "forms/dialogs.h"
+#include "forms/fieldrules.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString attenzione = QStringLiteral("Attenzione!");
+
+// Makes sure the parameters record exists; an existing one is left as it is.
+void ensureParametersRecord()
+{
+    const QSqlDatabase base = db::company();
+    if (!db::CercaValore(QString(), QStringLiteral("SELECT param0 FROM ZEB_PARAMETRI WHERE param0 = 1")).isEmpty())
+        return;
+    db::execute(base, QStringLiteral("INSERT INTO ZEB_PARAMETRI (PARAM0, DATAULTGEN) VALUES (?, ?)"),
+                {1, QDate(1900, 1, 1)});
+}
+
+QStringList monthNames()
+{
+    return {QStringLiteral("Gennaio"),   QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
+            QStringLiteral("Aprile"),    QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
+            QStringLiteral("Luglio"),    QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
+            QStringLiteral("Ottobre"),   QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
+}
+
+} // namespace
+
+QString reportFolderOf(const QString &path)
+{
+    if (path.size() < 3)
+        return QString();
+    int last = path.lastIndexOf(QLatin1Char('\\'));
+#ifndef Q_OS_WIN
+    last = std::max(last, int(path.lastIndexOf(QLatin1Char('/'))));
+#endif
+    return last < 0 ? QString() : path.left(last + 1);
+}
+
+bool runStartup(ProgramState &state, const QString &argument, const QDate &today, const db::Settings &settings,
+                Dialogs &dialogs)
+{
+    state.companyPassword = settings.companyPassword();
+    state.reportDatabase = settings.reportDatabasePath();
+
+    QString arg = argument.size() < 5 ? defaultArgument : argument;
+    if (arg.size() <= 10) {
+        dialogs.message(QStringLiteral("Parametri ricevuti non validi"), Dialogs::Icon::Information, attenzione);
+        return false;
+    }
+
+    // The fields are taken upper-cased. A path keeps its letters where file names are case
+    // sensitive, or the file would not be found.
+#ifdef Q_OS_WIN
+    arg = arg.toUpper();
+    const QString path = arg.mid(24);
+#else
+    const QString path = arg.mid(24);
+    arg = arg.toUpper();
+#endif
+
+    state.workingDate = NormalizzaData(arg.mid(14, 10), state.workingYear);
+    if (argument.size() < 3)
+        state.workingDate = today.toString(QStringLiteral("dd/MM/yyyy"));
+
+    state.companyDatabase = path;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        dialogs.message(QStringLiteral("File database: ") + path + QStringLiteral(" inesistente!"));
+        return false;
+    }
+
+    state.operatorCode = arg.mid(12, 2).leftJustified(2, QLatin1Char(' '), true);
+    if (state.workingDate.trimmed().isEmpty()) {
+        dialogs.message(QStringLiteral("Data ricevuta non valida"), Dialogs::Icon::Information);
+        return false;
+    }
+    state.workingYear = state.workingDate.right(4);
+
+    const QString folderOverride = settings.reportFolderOverride();
+    state.reportFolder = folderOverride.isEmpty() ? reportFolderOf(path) : folderOverride;
+
+    db::openCompany(path, state.companyPassword);
+    if (db::CercaValore(QString(), QStringLiteral("SELECT codice FROM operatori WHERE codice = ?"),
+                        {state.operatorCode})
+            .isEmpty()) {
+        dialogs.message(QStringLiteral("Operatore inesistente: ") + state.operatorCode);
+        return false;
+    }
+
+    state.customerLedger = QStringLiteral("0104");
+    db::upgradeSchema(db::company());
+    ensureParametersRecord();
+    state.monthNames = monthNames();
+    return true;
+}

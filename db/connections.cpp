@@ -1,0 +1,79 @@
+#include "db/connections.h"
+
+#include "db/dberror.h"
+#include "db/dialect.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace db {
+namespace {
+
+const QString companyName = QStringLiteral("zeb_company");
+
+QString nameForPath(const QString &path)
+{
+    return QStringLiteral("zeb_file:") + QFileInfo(path).absoluteFilePath();
+}
+
+QSqlDatabase openFile(const QString &connection, const QString &path, const QString &password)
+{
+    if (QSqlDatabase::contains(connection)) {
+        QSqlDatabase existing = QSqlDatabase::database(connection, false);
+        if (existing.isOpen())
+            return existing;
+    }
+    QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    base.setDatabaseName(path);
+    if (!password.isEmpty())
+        base.setPassword(password);
+    if (!base.open())
+        throw DbError(QStringLiteral("Apertura di ") + path, base.lastError());
+    dialect::prepareConnection(base);
+    return base;
+}
+
+} // namespace
+
+QSqlDatabase openCompany(const QString &path, const QString &password)
+{
+    if (QSqlDatabase::contains(companyName)) {
+        QSqlDatabase::database(companyName, false).close();
+        QSqlDatabase::removeDatabase(companyName);
+    }
+    return openFile(companyName, path, password);
+}
+
+QSqlDatabase company()
+{
+    if (!hasCompany())
+        throw DbError(QStringLiteral("Database aziendale non aperto"));
+    return QSqlDatabase::database(companyName, false);
+}
+
+bool hasCompany()
+{
+    return QSqlDatabase::contains(companyName) && QSqlDatabase::database(companyName, false).isOpen();
+}
+
+QSqlDatabase forPath(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return company();
+    if (hasCompany() && QFileInfo(company().databaseName()) == QFileInfo(path))
+        return company();
+    return openFile(nameForPath(path), path, QString());
+}
+
+void closeAll()
+{
+    const QStringList names = QSqlDatabase::connectionNames();
+    for (const QString &name : names) {
+        if (!name.startsWith(QStringLiteral("zeb_")))
+            continue;
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+} // namespace db

@@ -1,0 +1,49 @@
+#include "db/copyrows.h"
+
+#include "db/dialect.h"
+#include "db/query.h"
+#include "db/transaction.h"
+
+#include <QSqlRecord>
+
+namespace db {
+
+int copyRows(const QSqlDatabase &from, const QString &selectSql, const QVariantList &values,
+             const QSqlDatabase &to, const QString &table)
+{
+    QSqlQuery source = select(from, selectSql, values);
+    const QSqlRecord record = source.record();
+    const QStringList targetColumns = dialect::columnNames(to, table);
+
+    QList<int> sourceIndexes;
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i) {
+        for (const QString &target : targetColumns) {
+            if (target.compare(record.fieldName(i), Qt::CaseInsensitive) == 0) {
+                sourceIndexes << i;
+                names << target;
+                break;
+            }
+        }
+    }
+    if (names.isEmpty())
+        return 0;
+
+    QStringList marks(names.size(), QStringLiteral("?"));
+    Transaction transaction(to);
+    QSqlQuery insert = prepare(to, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(table, names.join(QLatin1Char(',')),
+                                            marks.join(QLatin1Char(','))));
+    int count = 0;
+    QVariantList row(sourceIndexes.size());
+    while (source.next()) {
+        for (int i = 0; i < sourceIndexes.size(); ++i)
+            row[i] = source.value(sourceIndexes.at(i));
+        run(insert, row);
+        ++count;
+    }
+    transaction.commit();
+    return count;
+}
+
+} // namespace db

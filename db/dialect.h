@@ -1,0 +1,30 @@
+#pragma once
+
+#include "db/schema.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+// How the database engine spells things. Every line that depends on the engine (SQLite today,
+// PostgreSQL for shared installations later) lives behind these functions.
+namespace db::dialect {
+
+bool isSqlite(const QSqlDatabase &base);
+
+// Settings applied once to a freshly opened connection.
+void prepareConnection(QSqlDatabase &base);
+
+// The column clause of a CREATE TABLE or ALTER TABLE ADD COLUMN.
+QString columnClause(const QSqlDatabase &base, const ColumnDef &column);
+
+// Table names as stored, views included.
+QStringList tableNames(const QSqlDatabase &base);
+QStringList viewNames(const QSqlDatabase &base);
+
+// Column names of a table or view, in their order.
+QStringList columnNames(const QSqlDatabase &base, const QString &table);
+
+// Trigger names, to keep the writable views in place.
+QStringList triggerNames(const QSqlDatabase &base);
+
+} // namespace db::dialect

@@ -1,0 +1,54 @@
+#include "db/settings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace db {
+namespace {
+
+const char *const passwordKey = "database/password";
+const char *const reportDatabaseKey = "reports/database";
+const char *const reportFolderKey = "reports/folder";
+
+QString defaultReportDatabase()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("c:\\orbis2000\\tempzeb_db.mdb");
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/tempzeb_db.sqlite");
+#endif
+}
+
+} // namespace
+
+Settings::Settings()
+{
+    m_path = qEnvironmentVariable("ZEB2019_SETTINGS");
+    if (m_path.isEmpty())
+        m_path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            + QStringLiteral("/zeb2019.ini");
+}
+
+QString Settings::value(const char *key, const QString &fallback) const
+{
+    QSettings settings(m_path, QSettings::IniFormat);
+    return settings.value(QLatin1String(key), fallback).toString();
+}
+
+QString Settings::companyPassword() const
+{
+    return value(passwordKey, QStringLiteral("kxe42tav81"));
+}
+
+QString Settings::reportDatabasePath() const
+{
+    return value(reportDatabaseKey, defaultReportDatabase());
+}
+
+QString Settings::reportFolderOverride() const
+{
+    return value(reportFolderKey, QString());
+}
+
+} // namespace db

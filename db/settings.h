@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+// The program's settings file: what the original program built in. Its path is the platform's
+// configuration folder, or the file named by ZEB2019_SETTINGS (tests, several installations).
+class Settings final {
+public:
+    Settings();
+
+    // Password of the company database's connect string; never logged, shown or printed.
+    QString companyPassword() const;
+    // The scratch database the reports read.
+    QString reportDatabasePath() const;
+    // Folder of the report definitions; empty means the company database's folder.
+    QString reportFolderOverride() const;
+
+    QString filePath() const { return m_path; }
+
+private:
+    QString value(const char *key, const QString &fallback) const;
+    QString m_path;
+};
+
+} // namespace db

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+namespace db {
+
+// Adds to a company file the tables and columns this version needs; removes, renames or
+// converts nothing. Errors are not caught: a missing base table stops the caller.
+// Returns the number of tables and columns added.
+int upgradeSchema(const QSqlDatabase &base);
+
+} // namespace db

@@ -1,0 +1,111 @@
+#include "db/views.h"
+
+#include "db/dialect.h"
+#include "db/query.h"
+#include "db/schemaops.h"
+
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace db {
+namespace {
+
+// One row per movement with the names of its job, vehicle, first driver and customer. A
+// movement generated from a rental carries the rental's id; hand-entered ones give null.
+const char *const movimentiView = R"(CREATE VIEW Qry_Movimenti AS
+SELECT m.NUMREG AS Numreg, m.datareg AS datareg, m.fOGLIOANNO AS FoglioAnno,
+       m.codconto AS Codconto, p.RagSoc AS RagSoc, m.IDCommessa AS IDCommessa,
+       c.DESCRIZIONE AS CommDescr, m.Cliente AS Cliente, m.Cantiere AS Cantiere,
+       m.automezzo AS Automezzo, m.automezzo AS Autom_Cod, a.SIGLABREVE AS AutomSigla,
+       a.DESCRIZIONE AS AutomDescr, m.autista AS Autista, d.nominativo AS AutistaDescr,
+       m.Autista2 AS Autista2, m.Autista3 AS Autista3, m.Autista4 AS Autista4,
+       m.OreLavorate AS OreLavorate, m.OreTrasferta AS OreTrasferta,
+       m.importoollire AS ImportoOLLire, m.ImportoOLEuro AS ImportoOLEuro,
+       m.importooteuro AS ImportoOtEuro, m.Note AS Note, m.Gruppo AS Gruppo,
+       m.FlagNoleggioaFreddo AS FlagNoleggioaFreddo,
+       NULLIF(m.IdNoleggioafreddo, 0) AS IdFreddo, m.DESCRIZIONELAVORO AS DescrizioneLavoro
+FROM ZEB_MOVIMENTI m
+LEFT JOIN COMMESSE c ON c.IDCOMMESSA = m.IDCommessa
+LEFT JOIN ZEB_AUTOMEZZI a ON a.CODICE = m.automezzo
+LEFT JOIN ZEB_AUTISTI d ON d.Codice = m.autista
+LEFT JOIN PIACON p ON p.RifConto = m.codconto)";
+
+const QString interventi = QStringLiteral("INTERVENTI");
+const QString zebInterventi = QStringLiteral("ZEB_INTERVENTI");
+
+// SQLite writes through a view only by triggers; they name every column, so they are made
+// again when the table has gained columns since.
+QStringList interventiTriggers(const QSqlDatabase &base)
+{
+    // A view has no defaults: a column left out of an insert arrives as null, so the table's
+    // default (the yes/no columns' 0) is put back.
+    const QSqlRecord record = base.record(zebInterventi);
+    QStringList columns, values, assignments;
+    for (int i = 0; i < record.count(); ++i) {
+        const QString column = record.fieldName(i);
+        const QString fallback = record.field(i).defaultValue().toString();
+        columns << column;
+        values << (fallback.isEmpty() ? QStringLiteral("NEW.") + column
+                                     : QStringLiteral("COALESCE(NEW.%1, %2)").arg(column, fallback));
+        assignments << column + QStringLiteral(" = NEW.") + column;
+    }
+    return {
+        QStringLiteral("CREATE TRIGGER INTERVENTI_insert INSTEAD OF INSERT ON INTERVENTI BEGIN "
+                       "INSERT INTO ZEB_INTERVENTI (%1) VALUES (%2); END")
+            .arg(columns.join(QLatin1Char(',')), values.join(QLatin1Char(','))),
+        QStringLiteral("CREATE TRIGGER INTERVENTI_update INSTEAD OF UPDATE ON INTERVENTI BEGIN "
+                       "UPDATE ZEB_INTERVENTI SET %1 WHERE rowid = OLD.zeb_rowid; END")
+            .arg(assignments.join(QLatin1Char(','))),
+        QStringLiteral("CREATE TRIGGER INTERVENTI_delete INSTEAD OF DELETE ON INTERVENTI BEGIN "
+                       "DELETE FROM ZEB_INTERVENTI WHERE rowid = OLD.zeb_rowid; END"),
+    };
+}
+
+QString storedTrigger(const QSqlDatabase &base, const QString &name)
+{
+    QSqlQuery query = select(base, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
+                             {name});
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+int ensureInterventiTriggers(const QSqlDatabase &base)
+{
+    static const QStringList names = {QStringLiteral("INTERVENTI_insert"), QStringLiteral("INTERVENTI_update"),
+                                      QStringLiteral("INTERVENTI_delete")};
+    const QStringList wanted = interventiTriggers(base);
+    int created = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString stored = storedTrigger(base, names.at(i));
+        if (stored == wanted.at(i))
+            continue;
+        if (!stored.isEmpty())
+            execute(base, QStringLiteral("DROP TRIGGER ") + names.at(i));
+        execute(base, wanted.at(i));
+        ++created;
+    }
+    return created;
+}
+
+} // namespace
+
+int ensureViews(const QSqlDatabase &base)
+{
+    int created = 0;
+    if (!hasTable(base, QStringLiteral("Qry_Movimenti"))) {
+        execute(base, QString::fromLatin1(movimentiView));
+        ++created;
+    }
+    if (!hasTable(base, interventi)) {
+        execute(base, dialect::isSqlite(base)
+                          ? QStringLiteral("CREATE VIEW INTERVENTI AS SELECT rowid AS zeb_rowid, * FROM ZEB_INTERVENTI")
+                          : QStringLiteral("CREATE VIEW INTERVENTI AS SELECT * FROM ZEB_INTERVENTI"));
+        ++created;
+    }
+    // PostgreSQL writes through a plain one-table view by itself.
+    if (dialect::isSqlite(base))
+        created += ensureInterventiTriggers(base);
+    return created;
+}
+
+} // namespace db

@@ -1,0 +1,24 @@
+#include "forms/opener.h"
+
+#include <QDialog>
+
+#include <memory>
+
+void ScreenRegistry::add(const QString &screen, Factory factory)
+{
+    m_factories.insert(screen.toLower(), std::move(factory));
+}
+
+bool ScreenRegistry::canOpen(const QString &screen) const
+{
+    return m_factories.contains(screen.toLower());
+}
+
+void ScreenRegistry::open(const QString &screen, QWidget *parent)
+{
+    const auto found = m_factories.constFind(screen.toLower());
+    if (found == m_factories.constEnd())
+        return;
+    const std::unique_ptr<QDialog> dialog((*found)(parent));
+    dialog->exec();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// How a screen opens another by its name ("frmautomezzi"), modally, without knowing the folder
+// it lives in. The program registers every screen once; tests put a fake in its place that
+// answers (for instance a search result) without a window.
+class Opener {
+public:
+    virtual ~Opener() = default;
+
+    // Whether that screen exists in this build; its buttons are disabled otherwise.
+    virtual bool canOpen(const QString &screen) const = 0;
+
+    // Runs the screen modally and returns when it closes.
+    virtual void open(const QString &screen, QWidget *parent) = 0;
+};
+
+class ScreenRegistry final : public Opener {
+public:
+    using Factory = std::function<QDialog *(QWidget *parent)>;
+
+    void add(const QString &screen, Factory factory);
+    bool canOpen(const QString &screen) const override;
+    void open(const QString &screen, QWidget *parent) override;
+
+private:
+    QHash<QString, Factory> m_factories;
+};

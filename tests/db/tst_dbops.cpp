@@ -1,0 +1,122 @@
+#include "db/connections.h"
+#include "db/copyrows.h"
+#include "db/dberror.h"
+#include "db/query.h"
+#include "db/transaction.h"
+#include "support/companyfixture.h"
+
+#include <QtTest>
+
+class TestDbOps : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cercaValore_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("valore");
+        QTest::addColumn<QString>("valori");
+
+        // found rows
+        QTest::newRow("text") << "SELECT RagSoc, Citta FROM PIACON WHERE RifConto = ?" << QVariantList{"01040001"}
+                              << "Rossi Srl" << "Rossi Srl|Milano";
+        QTest::newRow("second column null") << "SELECT RagSoc, Citta FROM PIACON WHERE RifConto = ?"
+                                            << QVariantList{"01040002"} << "D'Amico & C." << "D'Amico & C.|";
+        QTest::newRow("first row only") << "SELECT RagSoc, Citta FROM PIACON ORDER BY RifConto" << QVariantList{}
+                                        << "Rossi Srl" << "Rossi Srl|Milano";
+        // a quote in the value is bound, not pasted
+        QTest::newRow("apostrophe") << "SELECT RifConto, RagSoc FROM PIACON WHERE RagSoc = ?"
+                                    << QVariantList{"D'Amico & C."} << "01040002" << "01040002|D'Amico & C.";
+        // misses
+        QTest::newRow("no row") << "SELECT RagSoc, Citta FROM PIACON WHERE RifConto = ?" << QVariantList{"09999999"}
+                                << "" << "";
+        QTest::newRow("first column null") << "SELECT Citta, RagSoc FROM PIACON WHERE RifConto = ?"
+                                           << QVariantList{"01040002"} << "" << "";
+        QTest::newRow("count") << "SELECT COUNT(*), MAX(RifConto) FROM PIACON" << QVariantList{} << "2" << "2|01040002";
+    }
+    void cercaValore()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, valore);
+        QFETCH(QString, valori);
+        CompanyFixture fixture;
+        fixture.exec("INSERT INTO PIACON (Mastro, Codice, RifConto, RagSoc, Citta) VALUES ('0104', '0001', '01040001', 'Rossi Srl', 'Milano')");
+        fixture.exec("INSERT INTO PIACON (Mastro, Codice, RifConto, RagSoc) VALUES ('0104', '0002', '01040002', ?)",
+                     {QStringLiteral("D'Amico & C.")});
+        QCOMPARE(db::CercaValore(QString(), sql, values), valore);
+        QCOMPARE(db::CercaValore(QStringLiteral("   "), sql, values), valore);
+        QCOMPARE(db::CercaValori(QString(), sql, values), valori);
+    }
+
+    // Another file named by path is opened once and kept; the company file stays current.
+    void cercaValoreOnAnotherFile()
+    {
+        CompanyFixture fixture;
+        const QString other = fixture.folder() + QStringLiteral("/report.sqlite");
+        db::execute(db::forPath(other), QStringLiteral("CREATE TABLE t (a TEXT)"));
+        db::execute(db::forPath(other), QStringLiteral("INSERT INTO t VALUES ('x')"));
+        QCOMPARE(db::CercaValore(other, QStringLiteral("SELECT a FROM t")), QStringLiteral("x"));
+        QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT codice FROM operatori")), QStringLiteral("01"));
+        QCOMPARE(db::forPath(fixture.path()).connectionName(), db::company().connectionName());
+    }
+
+    void textComparesWithoutCase()
+    {
+        CompanyFixture fixture;
+        fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE) VALUES ('000001', 'Gru Liebherr')");
+        QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT CODICE FROM zeb_automezzi WHERE descrizione = ?"),
+                                 {QStringLiteral("GRU LIEBHERR")}),
+                 QStringLiteral("000001"));
+    }
+
+    void transactionRollsBackUnlessCommitted()
+    {
+        CompanyFixture fixture;
+        try {
+            db::Transaction outer(fixture.base());
+            fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'A')");
+            {
+                db::Transaction inner(fixture.base()); // joins the outer one
+                fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000002', 'B')");
+                inner.commit();
+            }
+            fixture.exec("INSERT INTO NOSUCHTABLE VALUES (1)");
+            outer.commit();
+        } catch (const db::DbError &) {
+        }
+        QCOMPARE(fixture.count("CANTIERI"), 0);
+
+        {
+            db::Transaction transaction(fixture.base());
+            fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000003', 'C')");
+            transaction.commit();
+        }
+        QCOMPARE(fixture.count("CANTIERI"), 1);
+    }
+
+    void copyRowsMatchesColumnsByName()
+    {
+        CompanyFixture fixture;
+        fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE, TARGA) VALUES ('000001', 'Gru', 'AB123CD')");
+        fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE, TARGA) VALUES ('000002', 'Camion', NULL)");
+        fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE) VALUES ('000003', 'Escluso')");
+        const QSqlDatabase report = db::forPath(fixture.folder() + QStringLiteral("/report.sqlite"));
+        db::execute(report, QStringLiteral("CREATE TABLE automezzi (codice TEXT, Descrizione TEXT, targa TEXT, extra TEXT)"));
+
+        const int copied = db::copyRows(fixture.base(),
+                                        QStringLiteral("SELECT CODICE, DESCRIZIONE, TARGA, TELAIO FROM ZEB_AUTOMEZZI WHERE CODICE < ?"),
+                                        {QStringLiteral("000003")}, report, QStringLiteral("automezzi"));
+        QCOMPARE(copied, 2);
+        QSqlQuery query = db::select(report, QStringLiteral("SELECT codice, Descrizione, targa FROM automezzi ORDER BY codice"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(2).toString(), QStringLiteral("AB123CD"));
+        QVERIFY(query.next());
+        QVERIFY(query.value(2).isNull());
+        QVERIFY(!query.next());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDbOps)
+#include "tst_dbops.moc"

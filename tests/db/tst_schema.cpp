@@ -1,0 +1,195 @@
+#include "db/connections.h"
+#include "db/dberror.h"
+#include "db/dialect.h"
+#include "db/newdatabase.h"
+#include "db/query.h"
+#include "db/schema.h"
+#include "db/schemaops.h"
+#include "db/upgrade.h"
+#include "support/companyfixture.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The whole schema as the engine stores it, to tell whether a run changed anything.
+QString schemaText(const QSqlDatabase &base)
+{
+    QSqlQuery query = db::select(base, QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
+    QString text;
+    while (query.next())
+        text += query.value(0).toString() + u' ' + query.value(1).toString() + u' ' + query.value(2).toString() + u'\n';
+    return text;
+}
+
+QStringList upper(QStringList names)
+{
+    for (QString &name : names)
+        name = name.toUpper();
+    return names;
+}
+
+} // namespace
+
+class TestSchema : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        db::closeAll();
+        m_base = db::openCompany(m_dir->filePath(QStringLiteral("old.az")));
+        db::createBaseTables(m_base);
+    }
+    void cleanup()
+    {
+        m_base = QSqlDatabase();
+        db::closeAll();
+    }
+
+    // An old file lacks every added table and column: the upgrade adds them, in order, after
+    // the columns already there.
+    void addsEveryMissingColumnInOrder()
+    {
+        const int added = db::upgradeSchema(m_base);
+        QVERIFY(added > 0);
+        for (const db::UpgradeStep &step : db::upgradeSteps()) {
+            const QStringList columns = upper(db::dialect::columnNames(m_base, step.table));
+            QStringList wanted;
+            for (const db::ColumnDef &column : step.columns)
+                wanted << column.name.toUpper();
+            QCOMPARE(columns.mid(columns.size() - wanted.size()), wanted);
+        }
+        QCOMPARE(db::dialect::columnNames(m_base, QStringLiteral("FREDDO_FERMATE")),
+                 (QStringList{"ID", "IDFREDDO", "DATA", "ORE", "NOTE"}));
+        QCOMPARE(db::dialect::columnNames(m_base, QStringLiteral("ZEB_PARAMETRI")),
+                 (QStringList{"PARAM0", "DATAULTGEN", "PARAM1", "PARAM2"}));
+        QCOMPARE(db::dialect::columnNames(m_base, QStringLiteral("FOGLILAV")).size(), 45 + 20);
+    }
+
+    void secondRunChangesNothing()
+    {
+        db::upgradeSchema(m_base);
+        const QString before = schemaText(m_base);
+        QCOMPARE(db::upgradeSchema(m_base), 0);
+        QCOMPARE(schemaText(m_base), before);
+    }
+
+    // Each added column, missing alone from a file that has everything else.
+    void addsOneMissingColumn_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        for (const db::UpgradeStep &step : db::upgradeSteps()) {
+            for (const db::ColumnDef &column : step.columns)
+                QTest::addRow("%s.%s", qPrintable(step.table), qPrintable(column.name)) << step.table << column.name;
+        }
+    }
+    void addsOneMissingColumn()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        db::upgradeSchema(m_base);
+        db::execute(m_base, QStringLiteral("DROP VIEW IF EXISTS INTERVENTI"));
+        db::execute(m_base, QStringLiteral("DROP VIEW IF EXISTS Qry_Movimenti"));
+        db::execute(m_base, QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column));
+        QVERIFY(!upper(db::dialect::columnNames(m_base, table)).contains(column.toUpper()));
+        QVERIFY(db::upgradeSchema(m_base) > 0);
+        QVERIFY(upper(db::dialect::columnNames(m_base, table)).contains(column.toUpper()));
+        QCOMPARE(db::upgradeSchema(m_base), 0);
+    }
+
+    void createsEachMissingTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("added"); // the table, then the columns later versions added to it
+        QTest::newRow("FOGLILAV") << QStringLiteral("FOGLILAV") << 1 + 20;
+        QTest::newRow("FREDDO_FERMATE") << QStringLiteral("FREDDO_FERMATE") << 1 + 1;
+        QTest::newRow("ZEB_PARAMETRI") << QStringLiteral("ZEB_PARAMETRI") << 1;
+    }
+    void createsEachMissingTable()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, added);
+        db::upgradeSchema(m_base);
+        db::execute(m_base, QStringLiteral("DROP TABLE ") + table);
+        QCOMPARE(db::upgradeSchema(m_base), added);
+        QVERIFY(db::hasTable(m_base, table));
+    }
+
+    // A column stored with other letter case is the same column to the engine.
+    void columnInOtherCaseIsNotAddedAgain()
+    {
+        db::upgradeSchema(m_base);
+        db::execute(m_base, QStringLiteral("ALTER TABLE ZEB_AUTISTI RENAME COLUMN QUALIFICA TO Qualifica"));
+        QCOMPARE(db::upgradeSchema(m_base), 0);
+    }
+
+    void existingTableWithExtraColumnsIsLeftAlone()
+    {
+        db::execute(m_base, QStringLiteral("CREATE TABLE ZEB_PARAMETRI (PARAM0 SMALLINT, EXTRA TEXT, DATAULTGEN DATE)"));
+        db::execute(m_base, QStringLiteral("INSERT INTO ZEB_PARAMETRI VALUES (1, 'x', '2019-01-01')"));
+        db::upgradeSchema(m_base);
+        QCOMPARE(db::dialect::columnNames(m_base, QStringLiteral("ZEB_PARAMETRI")),
+                 (QStringList{"PARAM0", "EXTRA", "DATAULTGEN"}));
+        QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT EXTRA FROM ZEB_PARAMETRI")), QStringLiteral("x"));
+    }
+
+    // A missing base table stops the upgrade, and nothing of it stays half done.
+    void missingBaseTableFailsWithoutHalfWrites()
+    {
+        db::execute(m_base, QStringLiteral("DROP TABLE ZEB_MOVIMENTI"));
+        const QString before = schemaText(m_base);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::upgradeSchema(m_base));
+        QCOMPARE(schemaText(m_base), before);
+    }
+
+    void interventiReadsAndWritesTheSameRows()
+    {
+        db::upgradeSchema(m_base);
+        db::execute(m_base, QStringLiteral("INSERT INTO INTERVENTI (numreg, AUTOMEZZO, note, CHKOLIO) VALUES (?, ?, ?, ?)"),
+                    {7, QStringLiteral("000001"), QStringLiteral("Cambio olio"), true});
+        QCOMPARE(db::CercaValori(QString(), QStringLiteral("SELECT note, CHKOLIO FROM ZEB_INTERVENTI WHERE numreg = 7")),
+                 QStringLiteral("Cambio olio|1"));
+        db::execute(m_base, QStringLiteral("UPDATE INTERVENTI SET note = ? WHERE numreg = 7"), {QStringLiteral("Filtri")});
+        QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT note FROM ZEB_INTERVENTI")), QStringLiteral("Filtri"));
+        db::execute(m_base, QStringLiteral("DELETE FROM INTERVENTI WHERE numreg = 7"));
+        QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT COUNT(*) FROM ZEB_INTERVENTI")), QStringLiteral("0"));
+    }
+
+    void qryMovimentiOffersTheColumnsTheScreensRead()
+    {
+        db::upgradeSchema(m_base);
+        const QStringList columns = upper(db::dialect::columnNames(m_base, QStringLiteral("Qry_Movimenti")));
+        for (const char *name : {"Numreg", "datareg", "Codconto", "IDCommessa", "CommDescr", "AutomDescr",
+                                 "AutomSigla", "Autom_Cod", "Automezzo", "Autista", "Autista2", "Autista3",
+                                 "Autista4", "OreLavorate", "OreTrasferta", "ImportoOLEuro", "ImportoOtEuro",
+                                 "Note", "IdFreddo"})
+            QVERIFY2(columns.contains(QString::fromLatin1(name).toUpper()), name);
+    }
+
+    void qryMovimentiTellsGeneratedFromHandEntered()
+    {
+        db::upgradeSchema(m_base);
+        db::execute(m_base, QStringLiteral("INSERT INTO COMMESSE (IDCOMMESSA, DESCRIZIONE) VALUES (5, 'Ponte')"));
+        db::execute(m_base, QStringLiteral("INSERT INTO ZEB_MOVIMENTI (datareg, IDCommessa, IdNoleggioafreddo) VALUES (?, 5, 0)"),
+                    {QDate(2019, 1, 9)});
+        db::execute(m_base, QStringLiteral("INSERT INTO ZEB_MOVIMENTI (datareg, IDCommessa, IdNoleggioafreddo) VALUES (?, 9, 12)"),
+                    {QDate(2019, 1, 9)});
+        QCOMPARE(db::CercaValori(QString(), QStringLiteral("SELECT CommDescr, IdFreddo FROM Qry_Movimenti WHERE IdFreddo IS NULL")),
+                 QStringLiteral("Ponte|"));
+        QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT COUNT(*) FROM Qry_Movimenti WHERE datareg = ?"),
+                                 {QDate(2019, 1, 9)}),
+                 QStringLiteral("2"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QSqlDatabase m_base;
+};
+
+QTEST_GUILESS_MAIN(TestSchema)
+#include "tst_schema.moc"

@@ -1,0 +1,39 @@
+#include "support/companyfixture.h"
+
+#include "db/connections.h"
+#include "db/newdatabase.h"
+#include "db/query.h"
+
+#include <QSqlQuery>
+
+CompanyFixture::CompanyFixture()
+{
+    qputenv("ZEB2019_SETTINGS", m_dir.filePath(QStringLiteral("zeb2019.ini")).toLocal8Bit());
+    m_path = m_dir.filePath(QStringLiteral("azienda.az"));
+    db::closeAll();
+    db::createCompanyDatabase(m_path);
+}
+
+CompanyFixture::~CompanyFixture()
+{
+    db::closeAll();
+}
+
+QSqlDatabase CompanyFixture::base() const
+{
+    return db::company();
+}
+
+void CompanyFixture::exec(const QString &sql, const QVariantList &values) const
+{
+    db::execute(db::company(), sql, values);
+}
+
+int CompanyFixture::count(const QString &table, const QString &where, const QVariantList &values) const
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + table;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    QSqlQuery query = db::select(db::company(), sql, values);
+    return query.next() ? query.value(0).toInt() : -1;
+}

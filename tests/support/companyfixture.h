@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+// A temporary company file made by the same code as "zebadmin init", open as the company
+// database, with a private settings file. Each test adds the handful of rows it needs.
+class CompanyFixture final {
+public:
+    CompanyFixture();
+    ~CompanyFixture();
+
+    QString path() const { return m_path; }
+    QString folder() const { return m_dir.path(); }
+    QSqlDatabase base() const;
+
+    // Runs a statement with bound values; fails the test on error.
+    void exec(const QString &sql, const QVariantList &values = {}) const;
+    // A row count of a table, optionally filtered by a fixed clause.
+    int count(const QString &table, const QString &where = QString(), const QVariantList &values = {}) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
