@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// A number shown through one of the program's masks ("###,##0.00", "##,###,###.00", "  #0.0",
+// "###.00"), in the Italian way: "." groups thousands, "," separates the decimals. "0" is a
+// digit always written, "#" one written only when needed; a "," in the integer part asks for
+// grouping; other characters before the first digit are written as they stand. Halves round
+// away from zero.
+QString formatNumber(double value, const QString &mask);
