@@ -31,6 +31,15 @@ struct ProgramState {
     int tableKind = 0;
     QString customerAccount;
 
+    // Print parameters: what the print dialog renders. A screen that prints sets every one its
+    // report uses, then opens "frmprint".
+    int reportCode = 0;
+    QString selectionFormula;   // cleared when the print dialog closes
+    QString fromDateText;       // formula DADATA, "dd/mm/yyyy"
+    QString toDateText;         // formula ADATA
+    QString filterTexts[4];     // formulas FILTRO1..FILTRO4
+    QString ddtKey;             // delivery note: account | job number | vehicle code
+
     // Record form flags.
     bool adding = false;
     bool validated = false;
