@@ -73,7 +73,11 @@ QString columnClause(const QSqlDatabase &base, const ColumnDef &column)
         type = QStringLiteral("BOOLEAN");
         break;
     }
-    QString clause = column.name + QLatin1Char(' ');
+    // A name with a blank ("ragione soc" of the local customers) must be quoted, or the engine
+    // would read its second word as the type.
+    QString clause = (column.name.contains(QLatin1Char(' ')) ? QLatin1Char('"') + column.name + QLatin1Char('"')
+                                                              : column.name)
+                     + QLatin1Char(' ');
     if (column.autoIncrement)
         return clause + (sqlite ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
                                 : QStringLiteral("SERIAL PRIMARY KEY"));
