@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+// Searches by part of a text. The pattern is bound as a value; the typed text matches literally
+// (its own "%", "_" and "\" are escaped), only the wildcards added here match anything.
+
+// "column LIKE ? ESCAPE '\'", for a pattern made below.
+QString likeClause(const QString &column);
+
+// Texts that begin with the given text.
+QString likeStartingWith(const QString &text);
+
+// Texts that hold the given text anywhere.
+QString likeContaining(const QString &text);
+
+} // namespace db
