@@ -28,6 +28,7 @@ struct ProgramState {
     QString keyText;
     QString searchResult;
     QString searchResultName;
+    bool searchActive = false;  // true while a search screen is open
     int tableKind = 0;
     QString customerAccount;
 
