@@ -1,0 +1,135 @@
+#include "jobs/frmfindclifor.h"
+
+#include "app/program_state.h"
+#include "db/dberror.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Account code, blanks, then the name; or name, town, fiscal code and account code side by side.
+constexpr int lineWidth = 92;
+
+} // namespace
+
+FrmFindCliFor::FrmFindCliFor(ProgramState &state, Dialogs &dialogs, QWidget *parent)
+    : SearchDialog(state, dialogs, parent)
+{
+    setObjectName(QStringLiteral("frmfindclifor"));
+    setWindowTitle(QStringLiteral("Ricerca Cliente"));
+
+    auto *textLabel = new QLabel(QStringLiteral("Testo da ce&rcare :"), this);
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QStringLiteral("txtfind"));
+    textLabel->setBuddy(m_text);
+    auto *extract = new QPushButton(QStringLiteral("&Estrai"), this);
+    extract->setObjectName(QStringLiteral("CmdEstrai"));
+
+    auto *byBox = new QGroupBox(QStringLiteral("Cerca Per :"), this);
+    m_by = new QButtonGroup(this);
+    auto *byLayout = new QVBoxLayout(byBox);
+    const QStringList byCaptions{QStringLiteral("Ragione sociale"), QStringLiteral("&Codice conto"),
+                                 QStringLiteral("C&ittà"), QStringLiteral("&Part.IVA / Cod.Fisc."),
+                                 QStringLiteral("&Codice Esterno")};
+    for (int i = 0; i < byCaptions.size(); ++i) {
+        auto *option = new QRadioButton(byCaptions.at(i), byBox);
+        option->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        m_by->addButton(option, i);
+        byLayout->addWidget(option);
+    }
+    m_by->button(int(jobs::CustomerSearchBy::Name))->setChecked(true);
+
+    auto *optionsBox = new QGroupBox(QStringLiteral("Opzioni di ricerca"), this);
+    auto *optionsLayout = new QVBoxLayout(optionsBox);
+    m_containing = new QCheckBox(QStringLiteral("&Trova anche quelli che contengono i caratteri indicati"), optionsBox);
+    m_containing->setObjectName(QStringLiteral("Check1"));
+    m_withDisabled = new QCheckBox(QStringLiteral("Mostra anche i &disattivati "), optionsBox);
+    m_withDisabled->setObjectName(QStringLiteral("chkdisattivati"));
+    m_withoutTaxCode = new QCheckBox(QStringLiteral("Senza codice fiscale "), optionsBox);
+    m_withoutTaxCode->setObjectName(QStringLiteral("chknocodicefisc"));
+    optionsLayout->addWidget(m_containing);
+    optionsLayout->addWidget(m_withDisabled);
+    optionsLayout->addWidget(m_withoutTaxCode);
+    optionsLayout->addStretch();
+
+    auto *listLabel = new QLabel(QStringLiteral("E&lenco :"), this);
+    auto *list = new QListWidget(this);
+    list->setObjectName(QStringLiteral("List1"));
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QString(lineWidth, QLatin1Char('M')))
+                          + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+    list->setMinimumHeight(list->fontMetrics().height() * 16);
+    listLabel->setBuddy(list);
+
+    auto *ok = new QPushButton(QStringLiteral("Conferma"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    auto *cancel = new QPushButton(QStringLiteral("&Annulla"), this);
+    cancel->setObjectName(QStringLiteral("cmdCanc"));
+    for (QPushButton *button : {extract, ok, cancel})
+        button->setAutoDefault(false);
+
+    auto *textRow = new QHBoxLayout;
+    textRow->addWidget(textLabel);
+    textRow->addWidget(m_text, 1);
+    textRow->addWidget(extract);
+    auto *boxesRow = new QHBoxLayout;
+    boxesRow->addWidget(byBox);
+    boxesRow->addWidget(optionsBox, 1);
+    auto *buttonsRow = new QHBoxLayout;
+    buttonsRow->addStretch();
+    buttonsRow->addWidget(ok);
+    buttonsRow->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(textRow);
+    layout->addLayout(boxesRow);
+    layout->addWidget(listLabel);
+    layout->addWidget(list, 1);
+    layout->addLayout(buttonsRow);
+
+    setList(list);
+    addSearchField(m_text);
+    connect(m_by, &QButtonGroup::idToggled, this, &FrmFindCliFor::markStale);
+    for (QCheckBox *box : {m_containing, m_withDisabled, m_withoutTaxCode})
+        connect(box, &QCheckBox::toggled, this, &FrmFindCliFor::markStale);
+    connect(extract, &QPushButton::clicked, this, [this] { fillAndGoToList(m_text); });
+    connect(ok, &QPushButton::clicked, this, &FrmFindCliFor::confirm);
+    connect(cancel, &QPushButton::clicked, this, &FrmFindCliFor::reject);
+
+    m_text->setText(jobs::openCustomerSearch(m_state));
+    try {
+        m_containing->setChecked(jobs::containingByDefault());
+    } catch (const db::DbError &error) {
+        jobs::showSearchError(m_dialogs, objectName(), error);
+    }
+    // A text handed over is searched at once; otherwise the user types one first.
+    if (m_text->text().isEmpty())
+        m_text->setFocus();
+    else
+        fillAndGoToList(m_text);
+}
+
+jobs::CustomerSearch FrmFindCliFor::criteria() const
+{
+    jobs::CustomerSearch search;
+    search.by = jobs::CustomerSearchBy(m_by->checkedId());
+    search.text = m_text->text();
+    search.containing = m_containing->isChecked();
+    search.withDisabled = m_withDisabled->isChecked();
+    search.withoutTaxCode = m_withoutTaxCode->isChecked();
+    return search;
+}
+
+QList<jobs::SearchLine> FrmFindCliFor::findLines()
+{
+    return jobs::findCustomers(criteria(), m_state.customerLedger);
+}

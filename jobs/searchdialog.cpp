@@ -1,0 +1,112 @@
+#include "jobs/searchdialog.h"
+
+#include "db/dberror.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace jobs {
+
+SearchDialog::SearchDialog(ProgramState &state, Dialogs &dialogs, QWidget *parent)
+    : QDialog(parent), m_state(state), m_dialogs(dialogs)
+{
+    beginSearch(m_state);
+}
+
+void SearchDialog::reject()
+{
+    endSearch(m_state, nullptr);
+    QDialog::reject();
+}
+
+void SearchDialog::setList(QListWidget *list)
+{
+    m_list = list;
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->installEventFilter(this);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &SearchDialog::confirm);
+}
+
+void SearchDialog::addSearchField(QLineEdit *field)
+{
+    if (!m_firstField)
+        m_firstField = field;
+    field->installEventFilter(this);
+    connect(field, &QLineEdit::textChanged, this, &SearchDialog::markStale);
+}
+
+bool SearchDialog::fill()
+{
+    m_stale = false;
+    m_list->clear();
+    m_lines.clear();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        m_lines = findLines();
+    } catch (const db::DbError &error) {
+        QApplication::restoreOverrideCursor();
+        showSearchError(m_dialogs, objectName(), error);
+        return false;
+    }
+    for (const SearchLine &line : std::as_const(m_lines))
+        m_list->addItem(line.text);
+    QApplication::restoreOverrideCursor();
+    if (m_lines.isEmpty())
+        return false;
+    m_list->setCurrentRow(0);
+    return true;
+}
+
+void SearchDialog::fillAndGoToList(QWidget *fieldWhenEmpty)
+{
+    if (fill() || !fieldWhenEmpty) {
+        m_list->setFocus(Qt::OtherFocusReason);
+    } else {
+        fieldWhenEmpty->setFocus(Qt::OtherFocusReason);
+        if (auto *edit = qobject_cast<QLineEdit *>(fieldWhenEmpty))
+            edit->selectAll();
+    }
+}
+
+void SearchDialog::confirm()
+{
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    const int row = selected.isEmpty() ? -1 : m_list->row(selected.first());
+    endSearch(m_state, row >= 0 && row < m_lines.size() ? &m_lines.at(row) : nullptr);
+    m_list->clear();
+    m_lines.clear();
+    accept();
+}
+
+void SearchDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Buttons take their own Enter; anywhere else it lists what the fields ask for.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        fillAndGoToList(m_firstField);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool SearchDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list) {
+        if (event->type() == QEvent::FocusIn && m_stale)
+            fill();
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                confirm();
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+        m_list->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace jobs
