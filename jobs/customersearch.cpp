@@ -58,7 +58,8 @@ QString openCustomerSearch(ProgramState &state)
 {
     beginSearch(state);
     state.keyText = trimmedRight(state.keyText);
-    if (state.keyText.startsWith(state.customerLedger) || state.keyText.startsWith(QLatin1Char('0')))
+    const bool ofLedger = !state.customerLedger.isEmpty() && state.keyText.startsWith(state.customerLedger);
+    if (ofLedger || state.keyText.startsWith(QLatin1Char('0')))
         state.keyText.clear();
     return state.keyText;
 }

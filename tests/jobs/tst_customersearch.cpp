@@ -28,25 +28,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("keyText");
         QTest::addColumn<QString>("text"); // both the search text and the key text afterwards
+        QTest::addColumn<QString>("customerLedger");
 
         // a name typed in the caller's field is searched
-        QTest::newRow("name") << "ROSSI" << "ROSSI";
-        QTest::newRow("trailing blanks") << "ROSSI   " << "ROSSI";
-        QTest::newRow("leading blank kept") << " ROSSI" << " ROSSI";
-        QTest::newRow("apostrophe kept") << "D'ANGELO" << "D'ANGELO";
-        QTest::newRow("digits not zero") << "1234" << "1234";
+        QTest::newRow("name") << "ROSSI" << "ROSSI" << "0104";
+        QTest::newRow("trailing blanks") << "ROSSI   " << "ROSSI" << "0104";
+        QTest::newRow("leading blank kept") << " ROSSI" << " ROSSI" << "0104";
+        QTest::newRow("apostrophe kept") << "D'ANGELO" << "D'ANGELO" << "0104";
+        QTest::newRow("digits not zero") << "1234" << "1234" << "0104";
         // an account code is not a name
-        QTest::newRow("account code") << "01041655" << "";
-        QTest::newRow("other ledger") << "02010001" << "";
-        QTest::newRow("leading zero") << "0A" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("account code") << "01041655" << "" << "0104";
+        QTest::newRow("other ledger") << "02010001" << "" << "0104";
+        QTest::newRow("leading zero") << "0A" << "" << "0104";
+        QTest::newRow("empty") << "" << "" << "0104";
+        // a ledger that does not begin with zero
+        QTest::newRow("ledger code") << "92040001" << "" << "9204";
+        QTest::newRow("ledger unset") << "ROSSI" << "ROSSI" << "";
     }
     void opening()
     {
         QFETCH(QString, keyText);
         QFETCH(QString, text);
+        QFETCH(QString, customerLedger);
         ProgramState state;
-        state.customerLedger = ledger;
+        state.customerLedger = customerLedger;
         state.keyText = keyText;
         state.searchResult = QStringLiteral("01049999");
         state.searchResultName = QStringLiteral("LAST CHOICE");
