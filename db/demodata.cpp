@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QSqlQuery>
 
 // A sample company for trying the program: a crane and plant hire firm near Brescia. Every
@@ -578,7 +579,7 @@ private:
                 tariffe.add({r.id, range.from, range.to, range.rate, range.hours});
 
             const QDate last = r.end.isValid() ? r.end.addDays(-1) : m_day;
-            QHash<QDate, QString> stops, dayNote;
+            QMap<QDate, QString> stops, dayNote; // in date order, so the rows are too
             if (r.taken.daysTo(last) >= 6) {
                 stops.insert(r.taken.addDays(3), i % 2 == 0 ? QStringLiteral("PIOGGIA") : QString());
                 dayNotes.add({r.id, r.taken.addDays(5), QStringLiteral("MACCHINA SPOSTATA NEL LOTTO B")});

@@ -85,20 +85,40 @@ private Q_SLOTS:
         }
     }
 
-    // "demo" fills the company file for today's working year, ready to be started on.
+    // "demo" fills the company file for today's working year, ready to be started on; two
+    // runs of the tool (each with its own hash seeds) write the same rows.
     void demoUsesToday()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("demo.az"));
+        const QString again = dir.filePath(QStringLiteral("again.az"));
         const QDate today = QDate::currentDate();
         QCOMPARE(zebadmin({QStringLiteral("demo"), path}).exitCode, 0);
+        QCOMPARE(zebadmin({QStringLiteral("demo"), again}).exitCode, 0);
         if (QDate::currentDate() != today)
-            QSKIP("the day changed while the file was made");
+            QSKIP("the day changed while the files were made");
         {
             QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
             base.setDatabaseName(path);
             QVERIFY(base.open());
             QSqlQuery query(base);
+            QVERIFY(query.prepare(QStringLiteral("ATTACH DATABASE ? AS other")));
+            query.addBindValue(again);
+            QVERIFY(query.exec());
+            QVERIFY(query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")));
+            QStringList tables;
+            while (query.next())
+                tables << query.value(0).toString();
+            QVERIFY(tables.contains(QStringLiteral("FREDDO_FERMATE")));
+            for (const QString &table : tables) {
+                for (const char *difference : {"SELECT count(*) FROM (SELECT rowid, * FROM main.%1 EXCEPT "
+                                               "SELECT rowid, * FROM other.%1)",
+                                               "SELECT count(*) FROM (SELECT rowid, * FROM other.%1 EXCEPT "
+                                               "SELECT rowid, * FROM main.%1)"}) {
+                    QVERIFY(query.exec(QString::fromLatin1(difference).arg(table)) && query.next());
+                    QVERIFY2(query.value(0).toInt() == 0, qPrintable(table));
+                }
+            }
             QVERIFY(query.prepare(QStringLiteral("SELECT count(*) FROM NOLEGGIFREDDO WHERE anndoc = ?")));
             query.addBindValue(today.year());
             QVERIFY(query.exec() && query.next());
