@@ -2,6 +2,7 @@
 
 #include "db/dberror.h"
 
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -25,6 +26,12 @@ QStringList namesFromMaster(const QSqlDatabase &base, const QString &type)
 }
 
 } // namespace
+
+QString quotedName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return plain.match(name).hasMatch() ? name : QLatin1Char('"') + name + QLatin1Char('"');
+}
 
 bool isSqlite(const QSqlDatabase &base)
 {
@@ -73,11 +80,7 @@ QString columnClause(const QSqlDatabase &base, const ColumnDef &column)
         type = QStringLiteral("BOOLEAN");
         break;
     }
-    // A name with a blank ("ragione soc" of the local customers) must be quoted, or the engine
-    // would read its second word as the type.
-    QString clause = (column.name.contains(QLatin1Char(' ')) ? QLatin1Char('"') + column.name + QLatin1Char('"')
-                                                              : column.name)
-                     + QLatin1Char(' ');
+    QString clause = quotedName(column.name) + QLatin1Char(' ');
     if (column.autoIncrement)
         return clause + (sqlite ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
                                 : QStringLiteral("SERIAL PRIMARY KEY"));

@@ -14,6 +14,10 @@ bool isSqlite(const QSqlDatabase &base);
 // Settings applied once to a freshly opened connection.
 void prepareConnection(QSqlDatabase &base);
 
+// A table or column name as SQL text: quoted when it is not a plain identifier (the local
+// customers' "ragione soc").
+QString quotedName(const QString &name);
+
 // The column clause of a CREATE TABLE or ALTER TABLE ADD COLUMN.
 QString columnClause(const QSqlDatabase &base, const ColumnDef &column);
 

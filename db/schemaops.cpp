@@ -22,9 +22,12 @@ void createTable(const QSqlDatabase &base, const TableDef &table)
         clauses << dialect::columnClause(base, column);
     execute(base, QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, clauses.join(QStringLiteral(", "))));
     for (const IndexDef &index : table.indexes) {
+        QStringList columns;
+        for (const QString &column : index.columns)
+            columns << dialect::quotedName(column);
         execute(base, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                           .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), index.name,
-                               table.name, index.columns.join(QStringLiteral(", "))));
+                               table.name, columns.join(QStringLiteral(", "))));
     }
 }
 

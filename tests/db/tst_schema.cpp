@@ -70,6 +70,21 @@ private Q_SLOTS:
         QCOMPARE(db::dialect::columnNames(m_base, QStringLiteral("FOGLILAV")).size(), 45 + 20);
     }
 
+    // Every catalogue column reaches the engine under its own name, a blank in it included.
+    void baseTablesHoldEveryCatalogueColumn()
+    {
+        for (const db::TableDef &table : db::baseCatalogue()) {
+            QStringList wanted;
+            for (const db::ColumnDef &column : table.columns)
+                wanted << column.name;
+            QCOMPARE(db::dialect::columnNames(m_base, table.name), wanted);
+        }
+        db::execute(m_base, QStringLiteral("INSERT INTO clienti (codice, \"ragione soc\") VALUES (?, ?)"),
+                    {QStringLiteral("000001"), QStringLiteral("ROSSI SRL")});
+        QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT \"ragione soc\" FROM clienti")),
+                 QStringLiteral("ROSSI SRL"));
+    }
+
     void secondRunChangesNothing()
     {
         db::upgradeSchema(m_base);

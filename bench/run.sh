@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs the benchmarks: makes the company file with a million movements once, then times the
+# start-up and the lookups and reports the peak memory of the timed run.
+# Usage: bench/run.sh BUILD_DIR   (work folder: BUILD_DIR/bench-work, or ZEB_BENCH_DIR)
+set -euo pipefail
+if [ $# -ne 1 ]; then
+    echo "Uso: $0 CARTELLA_BUILD" >&2
+    exit 2
+fi
+bench="$1/bench/zebbench"
+work=${ZEB_BENCH_DIR:-$1/bench-work}
+mkdir -p "$work"
+
+"$bench" prepare "$work"
+report=$(mktemp)
+trap 'rm -f "$report"' EXIT
+/usr/bin/time -v -o "$report" "$bench" run "$work"
+grep -E 'Maximum resident set size' "$report" | sed 's/^\s*/Memoria massima (run): /'

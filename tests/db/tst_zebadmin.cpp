@@ -1,0 +1,136 @@
+#include <QDate>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The built administration tool, run as the installer and the Makefile run it.
+class TestZebadmin : public QObject {
+    Q_OBJECT
+
+private:
+    struct Outcome {
+        int exitCode;
+        QString out, err;
+    };
+
+    static Outcome zebadmin(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral(ZEBADMIN_PATH), arguments);
+        if (!process.waitForFinished(60000))
+            return {-1, QString(), QStringLiteral("non terminato")};
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+private Q_SLOTS:
+    void commands_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("existing"); // "", "other" (a file not ours) or "init" (a new company file)
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");      // %1 = the path
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("init") << "init" << "" << 0 << "Creato %1\n" << "";
+        QTest::newRow("init on an existing file") << "init" << "other" << 1 << "" << "Il file esiste già: %1\n";
+        QTest::newRow("demo") << "demo" << "" << 0 << "Creato con dati dimostrativi %1\n" << "";
+        QTest::newRow("demo on an existing file") << "demo" << "init" << 1 << "" << "Il file esiste già: %1\n";
+        QTest::newRow("upgrade of a missing file") << "upgrade" << "" << 1 << "" << "File database: %1 inesistente!\n";
+        QTest::newRow("upgrade of a current file")
+            << "upgrade" << "init" << 0 << "Aggiornato %1: 0 tabelle o colonne aggiunte\n" << "";
+        QTest::newRow("unknown command") << "export" << "init" << 2 << ""
+                                         << "Uso: zebadmin init PERCORSO | demo PERCORSO | upgrade PERCORSO\n";
+    }
+
+    void commands()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, existing);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sub/torva19.az"));
+        QByteArray before;
+        if (existing == QLatin1String("other")) {
+            QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("sub"))));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a company file");
+        } else if (existing == QLatin1String("init")) {
+            QCOMPARE(zebadmin({QStringLiteral("init"), path}).exitCode, 0);
+        }
+        if (QFile::exists(path)) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
+        }
+
+        const Outcome outcome = zebadmin({command, path});
+        QCOMPARE(outcome.err, err.arg(path));
+        QCOMPARE(outcome.out, out.arg(path));
+        QCOMPARE(outcome.exitCode, exitCode);
+
+        // A refused or failed command leaves the file as it was, or absent.
+        if (exitCode != 0) {
+            QFile file(path);
+            QCOMPARE(file.exists(), !before.isEmpty());
+            if (file.open(QIODevice::ReadOnly))
+                QCOMPARE(file.readAll(), before);
+        }
+    }
+
+    // "demo" fills the company file for today's working year, ready to be started on; two
+    // runs of the tool (each with its own hash seeds) write the same rows.
+    void demoUsesToday()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("demo.az"));
+        const QString again = dir.filePath(QStringLiteral("again.az"));
+        const QDate today = QDate::currentDate();
+        QCOMPARE(zebadmin({QStringLiteral("demo"), path}).exitCode, 0);
+        QCOMPARE(zebadmin({QStringLiteral("demo"), again}).exitCode, 0);
+        if (QDate::currentDate() != today)
+            QSKIP("the day changed while the files were made");
+        {
+            QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            base.setDatabaseName(path);
+            QVERIFY(base.open());
+            QSqlQuery query(base);
+            QVERIFY(query.prepare(QStringLiteral("ATTACH DATABASE ? AS other")));
+            query.addBindValue(again);
+            QVERIFY(query.exec());
+            QVERIFY(query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")));
+            QStringList tables;
+            while (query.next())
+                tables << query.value(0).toString();
+            QVERIFY(tables.contains(QStringLiteral("FREDDO_FERMATE")));
+            for (const QString &table : tables) {
+                for (const char *difference : {"SELECT count(*) FROM (SELECT rowid, * FROM main.%1 EXCEPT "
+                                               "SELECT rowid, * FROM other.%1)",
+                                               "SELECT count(*) FROM (SELECT rowid, * FROM other.%1 EXCEPT "
+                                               "SELECT rowid, * FROM main.%1)"}) {
+                    QVERIFY(query.exec(QString::fromLatin1(difference).arg(table)) && query.next());
+                    QVERIFY2(query.value(0).toInt() == 0, qPrintable(table));
+                }
+            }
+            QVERIFY(query.prepare(QStringLiteral("SELECT count(*) FROM NOLEGGIFREDDO WHERE anndoc = ?")));
+            query.addBindValue(today.year());
+            QVERIFY(query.exec() && query.next());
+            QCOMPARE(query.value(0).toInt(), 10);
+            QVERIFY(query.prepare(QStringLiteral("SELECT count(*) FROM ZEB_FOGLILAV WHERE DATREG = ?")));
+            query.addBindValue(today);
+            QVERIFY(query.exec() && query.next());
+            QVERIFY(query.value(0).toInt() > 0);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZebadmin)
+#include "tst_zebadmin.moc"
