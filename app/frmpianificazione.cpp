@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 #ifndef ZEB_REVISION
@@ -67,6 +68,8 @@ FrmPianificazione::FrmPianificazione(ProgramState &state, Dialogs &dialogs, Open
 {
     setObjectName(QStringLiteral("frmpianificazione"));
     auto *central = new QWidget(this);
+    // Created in the order Tab walks them: the day bar, the grid, the commands.
+    QWidget *dayBar = buildDayBar(central);
 
     m_grid = new QTableWidget(0, int(std::size(gridColumns)), central);
     m_grid->setObjectName(QStringLiteral("Grid2"));
@@ -82,6 +85,10 @@ FrmPianificazione::FrmPianificazione(ProgramState &state, Dialogs &dialogs, Open
             m_grid->setColumnWidth(column, gridColumns[column].twips / 15);
     }
     m_grid->setHorizontalHeaderLabels(headers);
+    // The layout's date column is narrower than a date in today's fonts; a date is never cut.
+    const int dateWidth = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 12;
+    m_grid->setColumnWidth(2, std::max(m_grid->columnWidth(2), dateWidth));
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     // Enter on a row does what a double-click does.
     connect(m_grid, &QTableWidget::activated, this, [this](const QModelIndex &index) { openRow(index.row()); });
 
@@ -89,7 +96,7 @@ FrmPianificazione::FrmPianificazione(ProgramState &state, Dialogs &dialogs, Open
     hint->setObjectName(QStringLiteral("Label1"));
 
     auto *left = new QVBoxLayout;
-    left->addWidget(buildDayBar(central));
+    left->addWidget(dayBar);
     left->addWidget(m_grid, 1);
     left->addWidget(hint);
 

@@ -101,7 +101,8 @@ private Q_SLOTS:
             headers << grid->horizontalHeaderItem(c)->text();
         QCOMPARE(headers, (QStringList{"Id", "Tipo", "Data", "Cliente", "Commessa", "Riferimento",
                                        "Attività da svolgere"}));
-        QCOMPARE(grid->columnWidth(2), 1000 / 15);
+        QVERIFY(grid->columnWidth(2) >= 1000 / 15); // widened so that a date is never cut
+        QVERIFY(grid->columnWidth(2) > grid->fontMetrics().horizontalAdvance(QStringLiteral("09/01/2019")));
         QCOMPARE(grid->columnWidth(3), 3000 / 15);
         QCOMPARE(grid->columnWidth(5), 2000 / 15);
         QCOMPARE(grid->columnWidth(6), 6000 / 15);
