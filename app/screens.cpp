@@ -2,10 +2,17 @@
 
 #include "app/frmcalendario.h"
 #include "forms/opener.h"
+#include "jobs/frmcommesse_trova.h"
+#include "jobs/frmcommesse_zoom.h"
 
 void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs)
 {
     // Each subsystem's screens are added here as they are built.
-    Q_UNUSED(dialogs);
     screens.add(QStringLiteral("frmCalendario"), [&state](QWidget *parent) { return new FrmCalendario(state, parent); });
+    screens.add(QStringLiteral("frmcommesse_zoom"), [&](QWidget *parent) {
+        return new FrmCommesseZoom(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmcommesse_trova"), [&](QWidget *parent) {
+        return new FrmCommesseTrova(state, dialogs, screens, parent);
+    });
 }
