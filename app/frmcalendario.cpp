@@ -4,6 +4,7 @@
 #include "forms/datetext.h"
 
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@ FrmCalendario::FrmCalendario(ProgramState &state, QWidget *parent) : QDialog(par
     auto *calendar = new QCalendarWidget(this);
     calendar->setObjectName(QStringLiteral("Calendar1"));
     calendar->setAccessibleName(QStringLiteral("Calendario"));
+    calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     calendar->setGridVisible(true);
     calendar->setSelectedDate(dateFromText(m_state.workingDate));
 

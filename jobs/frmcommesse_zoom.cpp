@@ -36,7 +36,7 @@ struct GridColumn {
 const GridColumn gridColumns[] = {
     {"Id", 50},          {"Data", 80},         {"Cliente", 200},     {"Commessa", 220},  {"Dt 1° Rapp.", 80},
     {"Dt Ul Rapp.", 80}, {"Dt 1° Fr.", 80},    {"Dt Ul Fr.", 80},    {"Prevent.", 90},   {"Fatturato", 90},
-    {"Stato", 55},       {"Conto", 75},        {"Id_Commessa", 80}};
+    {"Stato", 55},       {"Conto", 75},        {"Id_Commessa", 90}};
 enum Column { IdColumn = 0, AccountColumn = 11 };
 
 QLineEdit *dateField(const QString &name, const QString &workingYear, QWidget *parent)
