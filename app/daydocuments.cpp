@@ -3,6 +3,7 @@
 #include "db/connections.h"
 #include "db/query.h"
 #include "forms/datetext.h"
+#include "forms/fieldvalues.h"
 
 #include <QSqlQuery>
 

@@ -2,12 +2,9 @@
 
 #include <QDate>
 #include <QString>
-#include <QVariant>
 
-// Dates are stored as ISO text and shown as "dd/mm/yyyy"; these convert between the two.
-
-// A stored date as the screens show it; empty for null or for a value that is not a date.
-QString dateText(const QVariant &stored);
+// The screens' "dd/mm/yyyy" form of a date, both ways (a stored date is shown by dateText of
+// forms/fieldvalues.h).
 
 // A date as "dd/mm/yyyy"; empty for an invalid date.
 QString textOfDate(const QDate &date);

@@ -43,7 +43,7 @@ void registerAll(FakeOpener &opener)
     for (const char *name : {"FrmRapportino", "frmCalendario", "frmfindclifor", "frmcommesse", "frmnoleggiafreddo",
                              "frmfreddogeneramov", "frmfindnoleggio", "frmcommesse_zoom", "frmautisti", "frmautomezzi",
                              "Frmprintnoleggi2019", "frmplanning_Automezzi"})
-        opener.add(QString::fromLatin1(name));
+        opener.offer(QString::fromLatin1(name));
 }
 
 struct Window {
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QFETCH(QString, gridDate);
         Window w;
         QString pickedWhenOpened = QStringLiteral("unset");
-        w.opener.add(QStringLiteral("frmCalendario"), [&] {
+        w.opener.offer(QStringLiteral("frmCalendario"), [&] {
             pickedWhenOpened = w.state.pickedDate;
             w.state.pickedDate = picked;
         });
@@ -190,7 +190,7 @@ private Q_SLOTS:
     void workReportOpensAndTheGridIsRebuilt()
     {
         Window w;
-        w.opener.add(QStringLiteral("FrmRapportino"), [&] {
+        w.opener.offer(QStringLiteral("FrmRapportino"), [&] {
             QVERIFY(w.state.openedFromOtherScreen);
             QVERIFY(!w.state.newRecord);
             QCOMPARE(w.state.documentId, 10L);
@@ -210,7 +210,7 @@ private Q_SLOTS:
     void newWorkReportForTheDayShown()
     {
         Window w;
-        w.opener.add(QStringLiteral("FrmRapportino"), [&] {
+        w.opener.offer(QStringLiteral("FrmRapportino"), [&] {
             QVERIFY(w.state.openedFromOtherScreen);
             QVERIFY(w.state.newRecord);
             QCOMPARE(w.state.documentId, 0L);
@@ -236,12 +236,12 @@ private Q_SLOTS:
         QFETCH(QString, chosen);
         QFETCH(QStringList, opened);
         Window w;
-        w.opener.add(QStringLiteral("frmfindclifor"), [&] {
+        w.opener.offer(QStringLiteral("frmfindclifor"), [&] {
             QCOMPARE(w.state.keyText, QString()); // nothing left over pre-fills the search
             QCOMPARE(w.state.dayText, QStringLiteral("10/01/2019"));
             w.state.searchResult = chosen;
         });
-        w.opener.add(QStringLiteral("frmcommesse"), [&] { QCOMPARE(w.state.customerAccount, account2); });
+        w.opener.offer(QStringLiteral("frmcommesse"), [&] { QCOMPARE(w.state.customerAccount, account2); });
         w.state.keyText = QStringLiteral("COM_000001");
         w.state.searchResult = account1;
         w.open();
@@ -289,7 +289,7 @@ private Q_SLOTS:
     void jobOrdersNeedBothScreens()
     {
         Window w;
-        w.opener.add(QStringLiteral("frmfindclifor"));
+        w.opener.offer(QStringLiteral("frmfindclifor"));
         w.open();
         QVERIFY(!w.find<QPushButton>("cmdPrenotazioni")->isEnabled());
         QVERIFY(!w.find<QPushButton>("CmdVaiAllaData")->isEnabled());

@@ -123,8 +123,8 @@ private Q_SLOTS:
     void overviewCustomerFilterAndNewJob()
     {
         Screens s;
-        s.opener.add(QStringLiteral("frmfindclifor"), [&] { s.state.searchResult = beta; });
-        s.opener.add(QStringLiteral("frmcommesse"), [&] {
+        s.opener.offer(QStringLiteral("frmfindclifor"), [&] { s.state.searchResult = beta; });
+        s.opener.offer(QStringLiteral("frmcommesse"), [&] {
             QCOMPARE(s.state.customerAccount, beta);
             rows::job(s.fixture, 5, beta, QStringLiteral("NUOVA"), QDate(2019, 3, 15));
         });
@@ -141,7 +141,7 @@ private Q_SLOTS:
     void overviewNewJobNeedsACustomer()
     {
         Screens s;
-        s.opener.add(QStringLiteral("frmcommesse"));
+        s.opener.offer(QStringLiteral("frmcommesse"));
         s.overview();
         s.click("cmdAdd");
         QCOMPARE(s.dialogs.lastText(), QStringLiteral("Non è indicato il cliente al quale riferire le commesse"));
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(!s.find<QPushButton>("cmdAdd")->isEnabled());
         QVERIFY(!s.find<QPushButton>("cmdtrova")->isEnabled());
 
-        s.opener.add(QStringLiteral("FrmprintMovimenti"));
+        s.opener.offer(QStringLiteral("FrmprintMovimenti"));
         s.overview();
         QCOMPARE(s.find<QPushButton>("CmdStampe")->text(), QStringLiteral("Movimenti"));
         s.click("CmdStampe");
@@ -217,7 +217,7 @@ private Q_SLOTS:
     void pickerAddsAJob()
     {
         Screens s;
-        s.opener.add(QStringLiteral("frmcommesse"), [&] {
+        s.opener.offer(QStringLiteral("frmcommesse"), [&] {
             QCOMPARE(s.state.customerAccount, beta);
             rows::job(s.fixture, 6, beta, QStringLiteral("PIAZZA"), QDate(2019, 3, 15));
         });

@@ -7,24 +7,17 @@
 
 #include <functional>
 
-// Stands in for the screen registry: only the screens a test adds exist, and opening one
-// records its name and runs what the test says that screen does (set a search result...).
+// Records which screens were opened; a screen "opens" by running the answer given for it (a
+// search screen sets the search result, for instance).
 class FakeOpener final : public Opener {
 public:
-    void add(const QString &screen, std::function<void()> effect = {}) { m_screens.insert(screen.toLower(), effect); }
+    bool canOpen(const QString &screen) const override;
+    void open(const QString &screen, QWidget *parent) override;
 
-    bool canOpen(const QString &screen) const override { return m_screens.contains(screen.toLower()); }
+    // Makes a screen available; opening it runs the answer, when one is given.
+    void offer(const QString &screen, std::function<void()> answer = {});
 
-    void open(const QString &screen, QWidget *) override
-    {
-        opened << screen;
-        const auto found = m_screens.constFind(screen.toLower());
-        if (found != m_screens.constEnd() && *found)
-            (*found)();
-    }
-
+    QStringList available;                              // names canOpen() accepts, lower case
+    QHash<QString, std::function<void()>> answers;      // by lower-case name
     QStringList opened;
-
-private:
-    QHash<QString, std::function<void()>> m_screens;
 };
