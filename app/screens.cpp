@@ -2,6 +2,7 @@
 
 #include "app/frmcalendario.h"
 #include "forms/opener.h"
+#include "jobs/frmcommesse.h"
 #include "jobs/frmcommesse_trova.h"
 #include "jobs/frmcommesse_zoom.h"
 
@@ -9,6 +10,9 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
 {
     // Each subsystem's screens are added here as they are built.
     screens.add(QStringLiteral("frmCalendario"), [&state](QWidget *parent) { return new FrmCalendario(state, parent); });
+    screens.add(QStringLiteral("frmcommesse"), [&](QWidget *parent) {
+        return new FrmCommesse(state, dialogs, screens, parent);
+    });
     screens.add(QStringLiteral("frmcommesse_zoom"), [&](QWidget *parent) {
         return new FrmCommesseZoom(state, dialogs, screens, parent);
     });
