@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,8 +90,13 @@ FrmCommesse::FrmCommesse(ProgramState &state, Dialogs &dialogs, Opener &opener, 
     m_closed = findChild<QCheckBox *>(QStringLiteral("chkClose"));
     // The internal number is always the next one; nobody types it.
     static_cast<QLineEdit *>(field(codeField))->setReadOnly(true);
+    // Notes take a few lines, so that the list keeps room for the customer's jobs.
+    for (const char *notes : {"txtFields_11", "txtFields_12"})
+        field(QString::fromLatin1(notes))->setMaximumHeight(fontMetrics().lineSpacing() * 4 + 12);
+    if (auto *grid = findChild<QTableView *>(QStringLiteral("DBGrid1")))
+        grid->setColumnWidth(2, 420);
     rowShown();
-    resize(860, 640);
+    resize(860, 680);
     CentraSchermata(this);
 
     if (found.isEmpty()) {
