@@ -2,6 +2,7 @@
 
 #include "app/program_state.h"
 #include "forms/datetext.h"
+#include "forms/messages.h"
 
 #include <QCalendarWidget>
 #include <QLocale>
@@ -35,6 +36,8 @@ FrmCalendario::FrmCalendario(ProgramState &state, QWidget *parent) : QDialog(par
         m_state.pickedDate.clear();
         reject();
     });
+    adjustSize();
+    CentraSchermata(this);
     calendar->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
 #include "forms/fieldrules.h"
+#include "forms/messages.h"
 #include "forms/opener.h"
 
 #include <QCheckBox>
@@ -105,6 +106,7 @@ FrmPianificazione::FrmPianificazione(ProgramState &state, Dialogs &dialogs, Open
     layout->addWidget(buildCommands(central));
     setCentralWidget(central);
     resize(1350, 700);
+    CentraSchermata(this);
 
     m_txtvaiAllaData->setText(m_state.workingDate);
     showDay(m_state.workingDate);

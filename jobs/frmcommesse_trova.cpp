@@ -2,6 +2,7 @@
 
 #include "app/program_state.h"
 #include "forms/dialogs.h"
+#include "forms/messages.h"
 #include "forms/opener.h"
 #include "jobs/joborders.h"
 
@@ -92,6 +93,7 @@ FrmCommesseTrova::FrmCommesseTrova(ProgramState &state, Dialogs &dialogs, Opener
     layout->addWidget(m_list, 1);
     layout->addLayout(commands);
     resize(560, 420);
+    CentraSchermata(this);
 
     fillList();
     m_list->setFocus();

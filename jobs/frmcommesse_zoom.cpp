@@ -3,7 +3,8 @@
 #include "app/program_state.h"
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
-#include "forms/fieldrules.h"
+#include "forms/fieldbehaviour.h"
+#include "forms/messages.h"
 #include "forms/numberformat.h"
 #include "forms/opener.h"
 #include "jobs/joborders.h"
@@ -39,14 +40,15 @@ const GridColumn gridColumns[] = {
     {"Stato", 55},       {"Conto", 75},        {"Id_Commessa", 90}};
 enum Column { IdColumn = 0, AccountColumn = 11 };
 
-QLineEdit *dateField(const QString &name, const QString &workingYear, QWidget *parent)
+// A date field with the shared input rules: digits only, completed on leaving.
+QLineEdit *dateField(const QString &name, FieldBehaviour *behaviour, QWidget *parent)
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setMaxLength(10);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
-    QObject::connect(field, &QLineEdit::editingFinished, field,
-                     [field, workingYear] { field->setText(NormalizzaData(field->text(), workingYear)); });
+    setFieldTag(field, QStringLiteral("DAT"));
+    behaviour->install(field);
     return field;
 }
 
@@ -102,6 +104,7 @@ FrmCommesseZoom::FrmCommesseZoom(ProgramState &state, Dialogs &dialogs, Opener &
     layout->addWidget(m_grid, 1);
     layout->addLayout(commands);
     resize(1350, 650);
+    CentraSchermata(this);
 
     m_month->setCurrentIndex(dateFromText(m_state.workingDate).month() - 1);
     chooseMonth(m_month->currentIndex());
@@ -126,10 +129,11 @@ QWidget *FrmCommesseZoom::buildFilters()
     auto *stateLabel = new QLabel(QStringLiteral("S&tato :"), panel);
     stateLabel->setBuddy(m_stateFilter);
 
-    m_from = dateField(QStringLiteral("txtdata_0"), m_state.workingYear, panel);
+    auto *behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
+    m_from = dateField(QStringLiteral("txtdata_0"), behaviour, panel);
     auto *fromLabel = new QLabel(QStringLiteral("Data inserimento &da :"), panel);
     fromLabel->setBuddy(m_from);
-    m_to = dateField(QStringLiteral("txtdata_1"), m_state.workingYear, panel);
+    m_to = dateField(QStringLiteral("txtdata_1"), behaviour, panel);
     auto *toLabel = new QLabel(QStringLiteral("a&l :"), panel);
     toLabel->setBuddy(m_to);
 

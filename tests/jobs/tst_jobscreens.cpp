@@ -88,6 +88,17 @@ private Q_SLOTS:
         QTest::keyClick(s.find<QComboBox>("CmbMese"), Qt::Key_Up);
         QCOMPARE(s.find<QLineEdit>("txtdata_0")->text(), QStringLiteral("01/02/2019"));
         QCOMPARE(s.find<QLineEdit>("txtdata_1")->text(), QStringLiteral("28/02/2019"));
+
+        // a typed date is completed on leaving, as in every date field
+        s.screen->show();
+        QApplication::setActiveWindow(s.screen.get());
+        QVERIFY(QTest::qWaitForWindowActive(s.screen.get()));
+        QLineEdit *from = s.find<QLineEdit>("txtdata_0");
+        from->setFocus();
+        from->selectAll();
+        QTest::keyClicks(from, QStringLiteral("05/02"));
+        QTest::keyClick(from, Qt::Key_Tab);
+        QCOMPARE(from->text(), QStringLiteral("05/02/2019"));
     }
 
     void overviewExtracts()
