@@ -4,6 +4,7 @@
 #include "forms/fieldrules.h"
 #include "forms/messages.h"
 #include "forms/numberformat.h"
+#include "forms/opener.h"
 #include "jobs/joborders.h"
 
 #include <QCheckBox>
@@ -186,4 +187,23 @@ void FrmCommesse::rowShown()
         m_closed->setChecked(currentRow() >= 0 && currentValue(QStringLiteral("Stato")).toInt() == 99);
     if (currentRow() >= 0 && !currentValue(QStringLiteral("IMPORTO")).isNull())
         setText(amountField, formatNumber(currentValue(QStringLiteral("IMPORTO")).toDouble(), amountMask));
+}
+
+void FrmCommesse::findRecord()
+{
+    // Jobs have no table of the table search: the customer's jobs are picked from the job
+    // picker, which hands back the job number.
+    state().keyText = m_account;
+    state().searchResult.clear();
+    opener().open(QStringLiteral("frmcommesse_trova"), this);
+    const QString chosen = state().searchResult;
+    if (chosen.isEmpty())
+        return;
+    const int row = table().find(QStringLiteral("IDCOMMESSA"), chosen);
+    if (row < 0) {
+        dialogs().message(QStringLiteral("Non riesco a leggere record ") + chosen, Dialogs::Icon::Information,
+                          QStringLiteral("Attenzione"));
+        return;
+    }
+    showRow(row);
 }

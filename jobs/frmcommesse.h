@@ -21,6 +21,7 @@ protected:
     bool deleteAllowed() override;
     bool confirmDelete() override;
     void rowShown() override;
+    void findRecord() override;
 
 private:
     void showAmount();

@@ -231,6 +231,21 @@ private Q_SLOTS:
         QVERIFY(s.stored(QStringLiteral("Dataordine"), 1).isNull());
     }
 
+    void findThroughTheJobPicker()
+    {
+        Screen s;
+        s.opener.offer(QStringLiteral("frmfindtabella"));
+        s.opener.offer(QStringLiteral("frmcommesse_trova"), [&] {
+            QCOMPARE(s.state.keyText, alfa);
+            s.state.searchResult = QStringLiteral("1");
+        });
+        s.open();
+        s.click("cmdfind");
+        QCOMPARE(s.opener.opened, QStringList{"frmcommesse_trova"});
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("1"));
+        QCOMPARE(s.line("txtFields_1")->text(), QStringLiteral("PONTE"));
+    }
+
     void deletion_data()
     {
         QTest::addColumn<int>("job");
