@@ -4,8 +4,10 @@
 
 class Dialogs;
 class Opener;
-class QLabel;
+class QCheckBox;
 class QLineEdit;
+class QPushButton;
+class QTableWidget;
 struct ProgramState;
 
 // The main window: the documents of one day. Closing it ends the program.
@@ -23,10 +25,23 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QWidget *buildDayBar(QWidget *parent);
+    QWidget *buildCommands(QWidget *parent);
+    QPushButton *addCommand(QWidget *parent, const QString &name, const QString &caption,
+                            const QStringList &screens);
+    void fillGrid();
+    void moveDay(int days);
+    void goToDate();
+    void openRow(int row);
+    void newWorkReport();
+    void openJobOrders();
+    void openWorkReport();
+
     ProgramState &m_state;
     Dialogs &m_dialogs;
     Opener &m_opener;
     QLineEdit *m_txtDataSys = nullptr;
     QLineEdit *m_txtvaiAllaData = nullptr;
-    QLabel *m_lblrevision = nullptr;
+    QCheckBox *m_chkordxcli = nullptr;
+    QTableWidget *m_grid = nullptr;
 };

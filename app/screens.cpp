@@ -1,14 +1,27 @@
 #include "app/screens.h"
 
+#include "app/frmcalendario.h"
 #include "forms/opener.h"
 #include "jobs/frmfindclifor.h"
 #include "jobs/frmfindtabella.h"
+#include "jobs/frmcommesse.h"
+#include "jobs/frmcommesse_trova.h"
+#include "jobs/frmcommesse_zoom.h"
 
 void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs)
 {
-    // Each subsystem's screens are added here as they are built.
     screens.add(QStringLiteral("frmfindclifor"),
                 [&state, &dialogs](QWidget *parent) { return new FrmFindCliFor(state, dialogs, parent); });
     screens.add(QStringLiteral("frmfindtabella"),
                 [&state, &dialogs](QWidget *parent) { return new FrmFindTabella(state, dialogs, parent); });
+    screens.add(QStringLiteral("frmCalendario"), [&state](QWidget *parent) { return new FrmCalendario(state, parent); });
+    screens.add(QStringLiteral("frmcommesse"), [&](QWidget *parent) {
+        return new FrmCommesse(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmcommesse_zoom"), [&](QWidget *parent) {
+        return new FrmCommesseZoom(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmcommesse_trova"), [&](QWidget *parent) {
+        return new FrmCommesseTrova(state, dialogs, screens, parent);
+    });
 }

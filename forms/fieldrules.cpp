@@ -1,5 +1,7 @@
 #include "forms/fieldrules.h"
 
+#include "forms/numberformat.h"
+
 #include <QDate>
 
 QString NormalizzaData(const QString &text, const QString &workingYear)
@@ -70,4 +72,93 @@ int GiorniMese(int month, int year)
     default:
         return 0;
     }
+}
+
+int FiltroCifre(int key)
+{
+    if (key == 8 || (key >= '0' && key <= '9'))
+        return key;
+    return 0;
+}
+
+int FiltroDecimali(int key, const QString &currentText)
+{
+    if (key == '.')
+        key = ',';
+    if (key == 8 || (key >= '0' && key <= '9'))
+        return key;
+    if (key == ',' && !currentText.contains(QLatin1Char(',')))
+        return key;
+    if (key == '-' && !currentText.contains(QLatin1Char('-')))
+        return key;
+    return 0;
+}
+
+FieldTag FieldTag::parse(const QString &tag)
+{
+    FieldTag parsed;
+    const QString kind = tag.left(3).toUpper();
+    if (kind == QLatin1String("INT")) {
+        parsed.kind = Kind::Integer;
+    } else if (kind == QLatin1String("DAT")) {
+        parsed.kind = Kind::Date;
+    } else if (kind == QLatin1String("TIM")) {
+        parsed.kind = Kind::Time;
+    } else if (kind == QLatin1String("DEC")) {
+        parsed.kind = Kind::Decimal;
+        if (tag.size() >= 5 && tag.at(3) == QLatin1Char('=') && tag.at(4).isDigit())
+            parsed.decimals = tag.at(4).digitValue();
+    }
+    parsed.mandatory = tag.contains(QLatin1String("OBB"), Qt::CaseInsensitive);
+    return parsed;
+}
+
+bool parseDecimal(const QString &text, double *value)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    // Only what the decimal filter lets through: no exponent, no "inf", no grouping point.
+    for (const QChar c : trimmed) {
+        if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char('-'))
+            return false;
+    }
+    QString plain = trimmed;
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double number = plain.toDouble(&ok);
+    if (ok)
+        *value = number;
+    return ok;
+}
+
+QString decimalMask(int maxLength, int decimals)
+{
+    QString mask(qMax(0, maxLength - decimals - 2), QLatin1Char('#'));
+    mask += QLatin1Char('0');
+    // With no decimals there is nothing after the separator, so none is written.
+    if (decimals > 0)
+        mask += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    return mask;
+}
+
+QString decodificaTesto(const FieldTag &tag, const QString &text, int maxLength)
+{
+    switch (tag.kind) {
+    case FieldTag::Kind::Integer:
+        return text.isEmpty() ? QStringLiteral("0") : text;
+    case FieldTag::Kind::Decimal: {
+        double value = 0;
+        if (tag.decimals < 0 || !parseDecimal(text, &value))
+            return text;
+        return formatNumber(value, decimalMask(maxLength, tag.decimals));
+    }
+    case FieldTag::Kind::Text:
+    case FieldTag::Kind::Date:
+    case FieldTag::Kind::Time:
+        break;
+    }
+    return text;
 }

@@ -1,0 +1,48 @@
+#include "app/frmcalendario.h"
+
+#include "app/program_state.h"
+#include "forms/datetext.h"
+#include "forms/messages.h"
+
+#include <QCalendarWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FrmCalendario::FrmCalendario(ProgramState &state, QWidget *parent) : QDialog(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("frmCalendario"));
+    setWindowTitle(QStringLiteral("Seleziona Giorno"));
+
+    auto *calendar = new QCalendarWidget(this);
+    calendar->setObjectName(QStringLiteral("Calendar1"));
+    calendar->setAccessibleName(QStringLiteral("Calendario"));
+    calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    calendar->setGridVisible(true);
+    calendar->setSelectedDate(dateFromText(m_state.workingDate));
+
+    auto *close = new QPushButton(QStringLiteral("Chiudi"), this);
+    close->setObjectName(QStringLiteral("Command1"));
+    close->setAutoDefault(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(calendar);
+    layout->addWidget(close, 0, Qt::AlignRight);
+
+    // A mouse click picks the day; Enter on the keyboard-chosen day does the same.
+    connect(calendar, &QCalendarWidget::clicked, this, &FrmCalendario::pick);
+    connect(calendar, &QCalendarWidget::activated, this, &FrmCalendario::pick);
+    connect(close, &QPushButton::clicked, this, [this] {
+        m_state.pickedDate.clear();
+        reject();
+    });
+    adjustSize();
+    CentraSchermata(this);
+    calendar->setFocus();
+}
+
+void FrmCalendario::pick(const QDate &day)
+{
+    m_state.pickedDate = textOfDate(day);
+    accept();
+}

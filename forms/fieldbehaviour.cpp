@@ -1,0 +1,226 @@
+#include "forms/fieldbehaviour.h"
+
+#include "forms/fieldrules.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+const char *const tagProperty = "zebTag";
+const char *const upperProperty = "zebUpperCase";
+const char *const keysProperty = "zebKeyFilter";
+
+int maxLength(const QWidget *field)
+{
+    const auto *line = qobject_cast<const QLineEdit *>(field);
+    return line ? line->maxLength() : 0;
+}
+
+// Focus that comes and goes with the window (a message box, another program) is not the user
+// entering or leaving the field.
+bool windowFocusChange(const QFocusEvent *event)
+{
+    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+}
+
+void sendKey(QWidget *field, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(field, &press);
+}
+
+} // namespace
+
+void setFieldTag(QWidget *field, const QString &tag)
+{
+    field->setProperty(tagProperty, tag);
+}
+
+QString fieldTag(const QWidget *field)
+{
+    return field->property(tagProperty).toString();
+}
+
+void setUpperCaseOnLeave(QWidget *field, bool upperCase)
+{
+    field->setProperty(upperProperty, upperCase);
+}
+
+void setKeyFilter(QWidget *field, KeyFilter filter)
+{
+    field->setProperty(keysProperty, int(filter));
+}
+
+QString fieldText(const QWidget *field)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(field))
+        return line->text();
+    if (const auto *notes = qobject_cast<const QPlainTextEdit *>(field))
+        return notes->toPlainText();
+    return QString();
+}
+
+void setFieldText(QWidget *field, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->setText(text);
+    else if (auto *notes = qobject_cast<QPlainTextEdit *>(field))
+        notes->setPlainText(text);
+}
+
+FieldBehaviour::FieldBehaviour(const QString &workingYear, Options options, QObject *parent)
+    : QObject(parent), m_workingYear(workingYear), m_options(options)
+{
+}
+
+void FieldBehaviour::install(QWidget *field)
+{
+    if (auto *notes = qobject_cast<QPlainTextEdit *>(field))
+        notes->setTabChangesFocus(true);
+    field->installEventFilter(this);
+    m_fields.append(field);
+}
+
+QList<QWidget *> FieldBehaviour::fields() const
+{
+    QList<QWidget *> list;
+    for (const QPointer<QWidget> &field : m_fields) {
+        if (field)
+            list.append(field);
+    }
+    return list;
+}
+
+QWidget *FieldBehaviour::missingMandatory() const
+{
+    QWidget *missing = nullptr;
+    for (QWidget *field : fields()) {
+        const FieldTag tag = FieldTag::parse(fieldTag(field));
+        if (!tag.mandatory)
+            continue;
+        const QString text = fieldText(field);
+        if (tag.kind == FieldTag::Kind::Integer || tag.kind == FieldTag::Kind::Decimal) {
+            double value = 0;
+            if (parseDecimal(text, &value) && value == 0)
+                missing = field;
+        } else if (text.trimmed().isEmpty()) {
+            missing = field;
+        }
+    }
+    return missing;
+}
+
+void FieldBehaviour::decodificacodici()
+{
+    for (QWidget *field : fields()) {
+        const FieldTag tag = FieldTag::parse(fieldTag(field));
+        const QString text = fieldText(field);
+        const QString shown = decodificaTesto(tag, text, maxLength(field));
+        if (shown != text)
+            setFieldText(field, shown);
+    }
+}
+
+void FieldBehaviour::paintEntered(QWidget *field, bool entered)
+{
+    QPalette palette = field->palette();
+    const QColor colour = entered ? QColor(Qt::yellow) : QColor(Qt::white);
+    palette.setColor(QPalette::Active, QPalette::Base, colour);
+    palette.setColor(QPalette::Inactive, QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+bool FieldBehaviour::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *field = qobject_cast<QWidget *>(watched);
+    if (!field)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return keyPressed(field, static_cast<QKeyEvent *>(event));
+    case QEvent::FocusIn:
+        if (!windowFocusChange(static_cast<QFocusEvent *>(event)))
+            entered(field);
+        break;
+    case QEvent::FocusOut:
+        if (!windowFocusChange(static_cast<QFocusEvent *>(event)))
+            left(field);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool FieldBehaviour::keyPressed(QWidget *field, QKeyEvent *event)
+{
+    auto *line = qobject_cast<QLineEdit *>(field);
+    if (!line)
+        return false; // notes: Enter makes a new line, arrows move in the text
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        sendKey(field, Qt::Key_Tab, Qt::NoModifier);
+        return true;
+    }
+    if (event->key() == Qt::Key_Up) {
+        sendKey(field, Qt::Key_Backtab, Qt::ShiftModifier);
+        return true;
+    }
+
+    const QString text = event->text();
+    if (text.size() != 1 || !text.at(0).isPrint())
+        return false; // Backspace, Delete, arrows and the like keep their meaning
+    const FieldTag tag = FieldTag::parse(fieldTag(field));
+    auto filter = KeyFilter(field->property(keysProperty).toInt());
+    const int key = text.at(0).unicode();
+    int passed = key;
+    if (filter == KeyFilter::Digits) {
+        passed = FiltroCifre(key);
+    } else if (filter == KeyFilter::FromTag) {
+        if (tag.kind == FieldTag::Kind::Integer || tag.kind == FieldTag::Kind::Date)
+            passed = FiltroCifre(key);
+        else if (tag.kind == FieldTag::Kind::Decimal)
+            passed = FiltroDecimali(key, line->text());
+    }
+    if (passed == key)
+        return false;
+    if (passed != 0 && !line->isReadOnly())
+        line->insert(QString(QChar(passed)));
+    return true;
+}
+
+void FieldBehaviour::entered(QWidget *field)
+{
+    m_entered = field;
+    paintEntered(field, true);
+    auto *line = qobject_cast<QLineEdit *>(field);
+    if (!line)
+        return;
+    if (m_options.bareDigitDates && FieldTag::parse(fieldTag(field)).kind == FieldTag::Kind::Date)
+        line->setText(TogliCaratteri(line->text(), QStringLiteral("/")));
+    line->selectAll();
+}
+
+void FieldBehaviour::left(QWidget *field)
+{
+    paintEntered(field, false);
+    // A field the focus only passed through (moved on by a check of another field) has
+    // nothing to check.
+    if (m_entered != field)
+        return;
+    m_entered = nullptr;
+    if (FieldTag::parse(fieldTag(field)).kind == FieldTag::Kind::Date)
+        setFieldText(field, NormalizzaData(fieldText(field), m_workingYear));
+    if (field->property(upperProperty).toBool()) {
+        const QString text = fieldText(field);
+        if (text != text.toUpper())
+            setFieldText(field, text.toUpper());
+    }
+    if (m_options.decodeOnLeave)
+        decodificacodici();
+    Q_EMIT fieldLeft(field);
+}

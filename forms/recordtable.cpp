@@ -1,0 +1,152 @@
+#include "forms/recordtable.h"
+
+#include "db/connections.h"
+#include "db/query.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+bool sameText(const QVariant &a, const QVariant &b)
+{
+    return db::valueText(a).trimmed().compare(db::valueText(b).trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QString keyColumnOf(const QString &table)
+{
+    const QString upper = table.toUpper();
+    if (upper == QLatin1String("ARTICOLI"))
+        return QStringLiteral("CODART");
+    if (upper == QLatin1String("CIRAUTO") || upper == QLatin1String("LAVORI"))
+        return QStringLiteral("COD_PROG");
+    return QStringLiteral("Codice");
+}
+
+// The value of the leading digits, as the old code's numbers were read: "000012" is 12,
+// "12A" is 12, "A1" is 0.
+qlonglong leadingNumber(const QString &text)
+{
+    qlonglong value = 0;
+    int digits = 0;
+    for (const QChar c : text.trimmed()) {
+        if (!c.isDigit() || c.unicode() > '9' || ++digits > 18)
+            break;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+RecordTable::RecordTable(Definition definition) : m_definition(std::move(definition))
+{
+}
+
+void RecordTable::reload()
+{
+    QSqlQuery query = db::select(db::company(), m_definition.select, m_definition.selectValues);
+    QList<QSqlRecord> rows;
+    while (query.next())
+        rows.append(query.record());
+    m_rows = std::move(rows);
+}
+
+QVariant RecordTable::value(int row, const QString &column) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return QVariant();
+    return m_rows.at(row).value(column);
+}
+
+QVariantList RecordTable::key(int row) const
+{
+    QVariantList values;
+    for (const QString &column : m_definition.keyColumns)
+        values.append(value(row, column));
+    return values;
+}
+
+int RecordTable::find(const QString &column, const QVariant &value) const
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (sameText(m_rows.at(row).value(column), value))
+            return row;
+    }
+    return -1;
+}
+
+int RecordTable::findKey(const QVariantList &key) const
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        bool same = true;
+        for (int i = 0; i < m_definition.keyColumns.size() && same; ++i)
+            same = sameText(m_rows.at(row).value(m_definition.keyColumns.at(i)), key.value(i));
+        if (same)
+            return row;
+    }
+    return -1;
+}
+
+bool RecordTable::exists(const QStringList &columns, const QVariantList &values) const
+{
+    QStringList conditions;
+    for (const QString &column : columns)
+        conditions.append(column + QStringLiteral(" = ?"));
+    QSqlQuery query = db::select(db::company(),
+                                 QStringLiteral("SELECT COUNT(*) FROM ") + m_definition.table
+                                     + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")),
+                                 values);
+    return query.next() && query.value(0).toInt() > 0;
+}
+
+QString RecordTable::whereKey() const
+{
+    QStringList conditions;
+    for (const QString &column : m_definition.keyColumns)
+        conditions.append(column + QStringLiteral(" = ?"));
+    return QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+QVariant RecordTable::insert(const QVariantMap &values) const
+{
+    const QStringList columns = values.keys();
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    QSqlQuery query = db::prepare(db::company(), QStringLiteral("INSERT INTO ") + m_definition.table + QStringLiteral(" (")
+                                                     + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                                                     + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    db::run(query, values.values());
+    return query.lastInsertId();
+}
+
+void RecordTable::update(const QVariantList &key, const QVariantMap &values) const
+{
+    QStringList assignments;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        assignments.append(it.key() + QStringLiteral(" = ?"));
+    db::execute(db::company(),
+                QStringLiteral("UPDATE ") + m_definition.table + QStringLiteral(" SET ")
+                    + assignments.join(QStringLiteral(", ")) + whereKey(),
+                values.values() + key);
+}
+
+void RecordTable::remove(const QVariantList &key) const
+{
+    db::execute(db::company(), QStringLiteral("DELETE FROM ") + m_definition.table + whereKey(), key);
+}
+
+qlonglong ProssimoCodice(const QString &table)
+{
+    const QString column = keyColumnOf(table);
+    QSqlQuery query = db::select(db::company(), QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table);
+    qlonglong highest = 0;
+    while (query.next())
+        highest = qMax(highest, leadingNumber(db::valueText(query.value(0))));
+    return highest;
+}
+
+QString padCode(const QString &code, int width)
+{
+    return code.toUpper().rightJustified(width, QLatin1Char('0'));
+}

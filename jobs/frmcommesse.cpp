@@ -1,0 +1,209 @@
+#include "jobs/frmcommesse.h"
+
+#include "app/program_state.h"
+#include "forms/fieldrules.h"
+#include "forms/messages.h"
+#include "forms/numberformat.h"
+#include "forms/opener.h"
+#include "jobs/joborders.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+using Field = RecordScreen::Field;
+
+const QString attenzione = QStringLiteral("Attenzione!");
+const QString codeField = QStringLiteral("txtid");
+const QString createdField = QStringLiteral("txtFields_0");
+const QString descriptionField = QStringLiteral("txtFields_1");
+const QString amountField = QStringLiteral("txtFields_10");
+const QString amountMask = QStringLiteral("###,##0.00");
+
+RecordScreen::Definition definition(const QString &account)
+{
+    RecordScreen::Definition d;
+    d.name = QStringLiteral("frmcommesse");
+    d.title = QStringLiteral("Tabella Commesse");
+    d.table = {QStringLiteral("COMMESSE"),
+               QStringLiteral("SELECT * FROM COMMESSE WHERE CODCONTO = ? ORDER BY DATAINS DESC"),
+               {account},
+               {QStringLiteral("IDCOMMESSA")}};
+    d.fields = {
+        Field(codeField, "codice", "&Numero interno :").limit(6).filter(KeyFilter::Digits),
+        Field(createdField, "DATAINS", "&Data creazione:").tagged("DAT OBB").limit(10),
+        Field(descriptionField, "DESCRIZIONE", "D&escrizione :").tagged("OBB").limit(100),
+        Field("txtFields_2", "UBICAZIONE", "&Ubicazione  cantiere  :").limit(100),
+        Field("txtFields_3", "CITTA", "C&ittà :").limit(50),
+        Field("txtFields_4", "TELEFONI", "&Telefoni :").limit(50),
+        Field("txtFields_5", "RESPONSABILE", "&Responsabile :").limit(50),
+        Field("txtFields_6", "NRORDINE", "Nr. &ordine :").limit(30),
+        Field("txtFields_7", "Dataordine", "Data O&rdine :").tagged("DAT").limit(10),
+        Field("txtFields_8", "Datainizio", "Data ini&zio :").tagged("DAT").limit(10),
+        Field("txtFields_9", "Datafine", "Data &fine :").tagged("DAT").limit(10),
+        Field(amountField, "IMPORTO", "Importo &preventivato :").tagged("DEC=2").limit(14),
+        Field("chkClose", "Stato", "&Chiusa").check(),
+        Field("txtFields_12", "DESEXT", "Attività da s&volgere :").notes(),
+        Field("txtFields_11", "NOTE", "&Annotazioni :").notes(),
+    };
+    d.codeField = codeField;
+    d.fieldColumns = 2;
+    d.grid = {{QStringLiteral("IDCOMMESSA"), QStringLiteral("ID"), QString()},
+              {QStringLiteral("DATAINS"), QStringLiteral("Data Ins."), QStringLiteral("DAT")},
+              {QStringLiteral("DESCRIZIONE"), QStringLiteral("DESCRIZIONE"), QString()},
+              {QStringLiteral("Stato"), QStringLiteral("Chiusa"), QString()}};
+    d.mandatory = {QStringLiteral("Dato obbligatorio non immesso o non valido"), Dialogs::Icon::Information,
+                   QStringLiteral("Attenzione !")};
+    return d;
+}
+
+} // namespace
+
+FrmCommesse::FrmCommesse(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent)
+    : RecordScreen(state, dialogs, opener, parent), m_account(state.customerAccount)
+{
+    // The header is built before the rows are shown, which fills it.
+    auto *header = new QFormLayout;
+    m_id = new QLabel;
+    m_id->setObjectName(QStringLiteral("lblid"));
+    header->addRow(QStringLiteral("Id Commessa:"), m_id);
+    auto *customer = new QHBoxLayout;
+    auto *account = new QLabel(m_account);
+    account->setObjectName(QStringLiteral("lblcodconto"));
+    auto *name = new QLabel;
+    name->setObjectName(QStringLiteral("lblragsoc"));
+    customer->addWidget(account);
+    customer->addWidget(name, 1);
+    header->addRow(QStringLiteral("Cliente :"), customer);
+
+    QString found;
+    guarded(QStringLiteral("Form_Load"), [&] { found = customerName(m_account); });
+    name->setText(found);
+
+    setUp(definition(m_account));
+    static_cast<QVBoxLayout *>(layout())->insertLayout(0, header);
+    m_closed = findChild<QCheckBox *>(QStringLiteral("chkClose"));
+    // The internal number is always the next one; nobody types it.
+    static_cast<QLineEdit *>(field(codeField))->setReadOnly(true);
+    // Notes take a few lines, so that the list keeps room for the customer's jobs.
+    for (const char *notes : {"txtFields_11", "txtFields_12"})
+        field(QString::fromLatin1(notes))->setMaximumHeight(fontMetrics().lineSpacing() * 4 + 12);
+    if (auto *grid = findChild<QTableView *>(QStringLiteral("DBGrid1")))
+        grid->setColumnWidth(2, 420);
+    rowShown();
+    resize(860, 680);
+    CentraSchermata(this);
+
+    if (found.isEmpty()) {
+        dialogs.message(QStringLiteral("Non è indicato un committente per questa commessa o il committente non esiste"),
+                        Dialogs::Icon::Information, attenzione);
+        // Closed once the caller has started it.
+        QMetaObject::invokeMethod(this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
+    }
+}
+
+void FrmCommesse::newRecord()
+{
+    setText(createdField, state().workingDate);
+}
+
+void FrmCommesse::checkField(QWidget *left)
+{
+    if (left == field(amountField))
+        showAmount();
+}
+
+void FrmCommesse::showAmount()
+{
+    double amount = 0;
+    const QString shown = amountForSave(text(amountField));
+    if (!shown.isEmpty() && parseDecimal(shown, &amount))
+        setText(amountField, formatNumber(amount, amountMask));
+}
+
+bool FrmCommesse::checkBeforeSave()
+{
+    if (!jobOrderComplete(text(descriptionField), text(createdField))) {
+        dialogs().message(QStringLiteral("Dato obbligatorio non immesso o non valido"), Dialogs::Icon::Information,
+                          QStringLiteral("Attenzione !"));
+        field(text(descriptionField).trimmed().isEmpty() ? descriptionField : createdField)->setFocus();
+        return false;
+    }
+    // Another workstation may have taken the number meanwhile: the next free one is proposed.
+    if (mode() == Mode::Adding) {
+        bool taken = false;
+        if (!guarded(QStringLiteral("cmdupdate"), [&] { taken = internalNumberTaken(text(codeField), 0); }))
+            return false;
+        if (taken) {
+            dialogs().message(QStringLiteral("Codice indicato già esistente"));
+            guarded(QStringLiteral("cmdupdate"), [&] { setText(codeField, nextInternalNumber()); });
+            return false;
+        }
+    }
+    setText(amountField, amountForSave(text(amountField)));
+    return true;
+}
+
+void FrmCommesse::completeValues(QVariantMap &values, Mode)
+{
+    completeJobOrder(values, m_account, m_closed->isChecked());
+}
+
+bool FrmCommesse::deleteAllowed()
+{
+    int reports = 0;
+    if (!guarded(QStringLiteral("cmddelete"), [&] { reports = workReportCount(long(currentValue("IDCOMMESSA").toLongLong())); }))
+        return false;
+    if (reports > 0) {
+        dialogs().message(QStringLiteral("Impossibile eliminare questa commessa esistono dei rapportini"),
+                          Dialogs::Icon::Information, attenzione);
+        return false;
+    }
+    return true;
+}
+
+bool FrmCommesse::confirmDelete()
+{
+    const std::optional<QString> word =
+        dialogs().input(QStringLiteral("Digitare la password per confermare eliminazione. La passoword è STRALCO"),
+                        attenzione);
+    return word && *word == deleteConfirmationWord;
+}
+
+void FrmCommesse::rowShown()
+{
+    // The header and the check box follow the stored row; before setUp there is none.
+    if (!m_id)
+        return;
+    const QVariant id = currentRow() >= 0 ? currentValue(QStringLiteral("IDCOMMESSA")) : QVariant();
+    m_id->setText(id.isNull() ? QString() : id.toString());
+    if (m_closed)
+        m_closed->setChecked(currentRow() >= 0 && currentValue(QStringLiteral("Stato")).toInt() == 99);
+    if (currentRow() >= 0 && !currentValue(QStringLiteral("IMPORTO")).isNull())
+        setText(amountField, formatNumber(currentValue(QStringLiteral("IMPORTO")).toDouble(), amountMask));
+}
+
+void FrmCommesse::findRecord()
+{
+    // Jobs have no table of the table search: the customer's jobs are picked from the job
+    // picker, which hands back the job number.
+    state().keyText = m_account;
+    state().searchResult.clear();
+    opener().open(QStringLiteral("frmcommesse_trova"), this);
+    const QString chosen = state().searchResult;
+    if (chosen.isEmpty())
+        return;
+    const int row = table().find(QStringLiteral("IDCOMMESSA"), chosen);
+    if (row < 0) {
+        dialogs().message(QStringLiteral("Non riesco a leggere record ") + chosen, Dialogs::Icon::Information,
+                          QStringLiteral("Attenzione"));
+        return;
+    }
+    showRow(row);
+}

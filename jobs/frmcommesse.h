@@ -1,0 +1,32 @@
+#pragma once
+
+#include "forms/recordscreen.h"
+
+class QCheckBox;
+class QLabel;
+
+// The job orders of the customer in the program-wide customer account, one at a time.
+class FrmCommesse final : public RecordScreen {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FrmCommesse)
+
+public:
+    FrmCommesse(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent = nullptr);
+
+protected:
+    void newRecord() override;
+    void checkField(QWidget *field) override;
+    bool checkBeforeSave() override;
+    void completeValues(QVariantMap &values, Mode mode) override;
+    bool deleteAllowed() override;
+    bool confirmDelete() override;
+    void rowShown() override;
+    void findRecord() override;
+
+private:
+    void showAmount();
+
+    QString m_account;
+    QLabel *m_id = nullptr;
+    QCheckBox *m_closed = nullptr;
+};

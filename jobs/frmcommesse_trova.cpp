@@ -1,0 +1,140 @@
+#include "jobs/frmcommesse_trova.h"
+
+#include "app/program_state.h"
+#include "forms/dialogs.h"
+#include "forms/messages.h"
+#include "forms/opener.h"
+#include "jobs/joborders.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString jobOrdersScreen = QStringLiteral("frmcommesse");
+
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *command = new QPushButton(caption, parent);
+    command->setObjectName(name);
+    command->setAutoDefault(false);
+    return command;
+}
+
+} // namespace
+
+FrmCommesseTrova::FrmCommesseTrova(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent)
+    : QDialog(parent), m_state(state), m_dialogs(dialogs), m_opener(opener), m_account(state.keyText.trimmed())
+{
+    setObjectName(QStringLiteral("frmcommesse_trova"));
+    setWindowTitle(QStringLiteral("Commesse del cliente"));
+    m_state.searchResult.clear();
+
+    auto *account = new QLabel(m_account, this);
+    account->setObjectName(QStringLiteral("lblcodconto"));
+    auto *name = new QLabel(m_account.isEmpty() ? QString() : customerName(m_account), this);
+    name->setObjectName(QStringLiteral("lblragsoc"));
+    auto *customer = new QHBoxLayout;
+    customer->addWidget(account);
+    customer->addWidget(name, 1);
+
+    auto *open = new QRadioButton(QStringLiteral("A&perte"), this);
+    open->setObjectName(QStringLiteral("Option1_0"));
+    open->setChecked(true);
+    m_closed = new QRadioButton(QStringLiteral("C&hiuse"), this);
+    m_closed->setObjectName(QStringLiteral("Option1_1"));
+    auto *kinds = new QButtonGroup(this);
+    kinds->addButton(open);
+    kinds->addButton(m_closed);
+    connect(m_closed, &QRadioButton::toggled, this, &FrmCommesseTrova::fillList);
+    auto *kindRow = new QHBoxLayout;
+    kindRow->addWidget(open);
+    kindRow->addWidget(m_closed);
+    kindRow->addStretch(1);
+
+    m_list = new QTableWidget(0, 3, this);
+    m_list->setObjectName(QStringLiteral("Grid1"));
+    m_list->setAccessibleName(QStringLiteral("Commesse"));
+    m_list->setHorizontalHeaderLabels({QStringLiteral("Id"), QStringLiteral("Data Ins."), QStringLiteral("Descrizione")});
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
+    m_list->setColumnWidth(0, 60);
+    m_list->setColumnWidth(1, 90);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    // Enter or a double-click on a job confirms it.
+    connect(m_list, &QTableWidget::activated, this, &FrmCommesseTrova::confirm);
+
+    auto *ok = button(QStringLiteral("Command1"), QStringLiteral("&Conferma"), this);
+    connect(ok, &QPushButton::clicked, this, &FrmCommesseTrova::confirm);
+    auto *cancel = button(QStringLiteral("Command2"), QStringLiteral("&Annulla"), this);
+    connect(cancel, &QPushButton::clicked, this, &FrmCommesseTrova::reject);
+    auto *add = button(QStringLiteral("cmdadd"), QStringLiteral("&Nuova"), this);
+    add->setEnabled(m_opener.canOpen(jobOrdersScreen));
+    connect(add, &QPushButton::clicked, this, &FrmCommesseTrova::addJob);
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(add);
+    commands->addStretch(1);
+    commands->addWidget(ok);
+    commands->addWidget(cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(customer);
+    layout->addLayout(kindRow);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(commands);
+    resize(560, 420);
+    CentraSchermata(this);
+
+    fillList();
+    m_list->setFocus();
+}
+
+void FrmCommesseTrova::fillList()
+{
+    const QList<JobListItem> jobs = m_account.isEmpty() ? QList<JobListItem>() : customerJobs(m_account, m_closed->isChecked());
+    m_list->clearContents();
+    m_list->setRowCount(int(jobs.size()));
+    for (int row = 0; row < jobs.size(); ++row) {
+        const JobListItem &job = jobs.at(row);
+        m_list->setItem(row, 0, new QTableWidgetItem(QString::number(job.id)));
+        m_list->setItem(row, 1, new QTableWidgetItem(job.entered));
+        m_list->setItem(row, 2, new QTableWidgetItem(job.description));
+    }
+    if (!jobs.isEmpty())
+        m_list->setCurrentCell(0, 0);
+}
+
+void FrmCommesseTrova::confirm()
+{
+    const int row = m_list->currentRow();
+    m_state.searchResult = row >= 0 && m_list->item(row, 0) ? m_list->item(row, 0)->text() : QString();
+    accept();
+}
+
+void FrmCommesseTrova::reject()
+{
+    m_state.searchResult.clear();
+    QDialog::reject();
+}
+
+void FrmCommesseTrova::addJob()
+{
+    if (m_account.isEmpty()) {
+        m_dialogs.message(QStringLiteral("Non è indicato il cliente al quale riferire le commesse"),
+                          Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+        return;
+    }
+    m_state.customerAccount = m_account;
+    m_opener.open(jobOrdersScreen, this);
+    fillList();
+}

@@ -1,0 +1,273 @@
+#include "jobs/frmcommesse_zoom.h"
+
+#include "app/program_state.h"
+#include "forms/datetext.h"
+#include "forms/dialogs.h"
+#include "forms/fieldbehaviour.h"
+#include "forms/messages.h"
+#include "forms/numberformat.h"
+#include "forms/opener.h"
+#include "jobs/joborders.h"
+#include "jobs/joboverview.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString customerSearchScreen = QStringLiteral("frmfindclifor");
+const QString jobOrdersScreen = QStringLiteral("frmcommesse");
+const QString movementReportScreen = QStringLiteral("FrmprintMovimenti");
+const QString amountMask = QStringLiteral("###,##0.00");
+const QString attenzione = QStringLiteral("Attenzione!");
+
+struct GridColumn {
+    const char *header;
+    int width;
+};
+const GridColumn gridColumns[] = {
+    {"Id", 50},          {"Data", 80},         {"Cliente", 200},     {"Commessa", 220},  {"Dt 1° Rapp.", 80},
+    {"Dt Ul Rapp.", 80}, {"Dt 1° Fr.", 80},    {"Dt Ul Fr.", 80},    {"Prevent.", 90},   {"Fatturato", 90},
+    {"Stato", 55},       {"Conto", 75},        {"Id_Commessa", 90}};
+enum Column { IdColumn = 0, AccountColumn = 11 };
+
+// A date field with the shared input rules: digits only, completed on leaving.
+QLineEdit *dateField(const QString &name, FieldBehaviour *behaviour, QWidget *parent)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMaxLength(10);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+    setFieldTag(field, QStringLiteral("DAT"));
+    behaviour->install(field);
+    return field;
+}
+
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *command = new QPushButton(caption, parent);
+    command->setObjectName(name);
+    command->setAutoDefault(false);
+    return command;
+}
+
+} // namespace
+
+FrmCommesseZoom::FrmCommesseZoom(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent)
+    : QDialog(parent), m_state(state), m_dialogs(dialogs), m_opener(opener)
+{
+    setObjectName(QStringLiteral("frmcommesse_zoom"));
+    setWindowTitle(QStringLiteral("Vista riepilogativa commesse"));
+    QWidget *filters = buildFilters();
+
+    m_grid = new QTableWidget(0, int(std::size(gridColumns)), this);
+    m_grid->setObjectName(QStringLiteral("Grid1"));
+    m_grid->setAccessibleName(QStringLiteral("Commesse"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    QStringList headers;
+    for (int column = 0; column < int(std::size(gridColumns)); ++column) {
+        headers << QString::fromUtf8(gridColumns[column].header);
+        m_grid->setColumnWidth(column, gridColumns[column].width);
+    }
+    m_grid->setHorizontalHeaderLabels(headers);
+
+    auto *add = button(QStringLiteral("cmdAdd"), QStringLiteral("&Nuova"), this);
+    add->setEnabled(m_opener.canOpen(jobOrdersScreen));
+    connect(add, &QPushButton::clicked, this, &FrmCommesseZoom::newJob);
+    auto *movements = button(QStringLiteral("CmdStampe"), QStringLiteral("Movimenti"), this);
+    movements->setEnabled(m_opener.canOpen(movementReportScreen));
+    connect(movements, &QPushButton::clicked, this, &FrmCommesseZoom::movementReport);
+    auto *close = button(QStringLiteral("cmdclose"), QStringLiteral("&Uscita"), this);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(add);
+    commands->addWidget(movements);
+    commands->addStretch(1);
+    commands->addWidget(close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(filters);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(commands);
+    resize(1350, 650);
+    CentraSchermata(this);
+
+    m_month->setCurrentIndex(dateFromText(m_state.workingDate).month() - 1);
+    chooseMonth(m_month->currentIndex());
+}
+
+QWidget *FrmCommesseZoom::buildFilters()
+{
+    auto *panel = new QWidget(this);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    m_month = new QComboBox(panel);
+    m_month->setObjectName(QStringLiteral("CmbMese"));
+    m_month->addItems(m_state.monthNames);
+    connect(m_month, &QComboBox::activated, this, &FrmCommesseZoom::chooseMonth);
+    auto *monthLabel = new QLabel(QStringLiteral("&Mese :"), panel);
+    monthLabel->setBuddy(m_month);
+
+    m_stateFilter = new QComboBox(panel);
+    m_stateFilter->setObjectName(QStringLiteral("cmbStato"));
+    m_stateFilter->addItems({QStringLiteral(" Qualsiasi"), QStringLiteral("Aperte"), QStringLiteral("Chiuse")});
+    auto *stateLabel = new QLabel(QStringLiteral("S&tato :"), panel);
+    stateLabel->setBuddy(m_stateFilter);
+
+    auto *behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
+    m_from = dateField(QStringLiteral("txtdata_0"), behaviour, panel);
+    auto *fromLabel = new QLabel(QStringLiteral("Data inserimento &da :"), panel);
+    fromLabel->setBuddy(m_from);
+    m_to = dateField(QStringLiteral("txtdata_1"), behaviour, panel);
+    auto *toLabel = new QLabel(QStringLiteral("a&l :"), panel);
+    toLabel->setBuddy(m_to);
+
+    auto *find = button(QStringLiteral("cmdtrova"), QStringLiteral(".."), panel);
+    find->setAccessibleName(QStringLiteral("Cerca cliente"));
+    find->setToolTip(QStringLiteral("Cerca cliente"));
+    find->setEnabled(m_opener.canOpen(customerSearchScreen));
+    connect(find, &QPushButton::clicked, this, &FrmCommesseZoom::chooseCustomer);
+    auto *customerLabel = new QLabel(QStringLiteral("&Cliente :"), panel);
+    customerLabel->setBuddy(find);
+    m_account = new QLabel(panel);
+    m_account->setObjectName(QStringLiteral("lblcodconto"));
+    m_account->setMinimumWidth(m_account->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 8);
+    m_customer = new QLabel(panel);
+    m_customer->setObjectName(QStringLiteral("lblragsoc"));
+
+    m_unworked = new QCheckBox(QStringLiteral("Mostra anche commesse non movimentate"), panel);
+    m_unworked->setObjectName(QStringLiteral("chknonmov"));
+
+    auto *extract = button(QStringLiteral("cmdestrai"), QStringLiteral("Estrai"), panel);
+    extract->setDefault(true);
+    connect(extract, &QPushButton::clicked, this, &FrmCommesseZoom::extract);
+
+    grid->addWidget(monthLabel, 0, 0);
+    grid->addWidget(m_month, 0, 1);
+    grid->addWidget(fromLabel, 0, 2);
+    grid->addWidget(m_from, 0, 3);
+    grid->addWidget(toLabel, 0, 4);
+    grid->addWidget(m_to, 0, 5);
+    grid->addWidget(stateLabel, 0, 6);
+    grid->addWidget(m_stateFilter, 0, 7);
+    grid->addWidget(customerLabel, 1, 0);
+    grid->addWidget(find, 1, 1, Qt::AlignLeft);
+    grid->addWidget(m_account, 1, 2);
+    grid->addWidget(m_customer, 1, 3, 1, 5);
+    grid->addWidget(m_unworked, 2, 0, 1, 4);
+    grid->addWidget(extract, 2, 7);
+    grid->setColumnStretch(8, 1);
+    return panel;
+}
+
+QDate FrmCommesseZoom::monthStart() const
+{
+    return QDate(m_state.workingYear.toInt(), m_month->currentIndex() + 1, 1);
+}
+
+void FrmCommesseZoom::chooseMonth(int)
+{
+    const QDate first = monthStart();
+    m_from->setText(textOfDate(first));
+    m_to->setText(textOfDate(first.addMonths(1).addDays(-1)));
+}
+
+void FrmCommesseZoom::chooseCustomer()
+{
+    // No choice in the search means every customer.
+    m_state.keyText.clear();
+    m_state.searchResult.clear();
+    m_opener.open(customerSearchScreen, this);
+    m_account->setText(m_state.searchResult);
+    m_customer->setText(m_state.searchResult.isEmpty() ? QString() : customerName(m_state.searchResult));
+}
+
+void FrmCommesseZoom::extract()
+{
+    OverviewFilter filter;
+    filter.month = monthStart();
+    filter.state = OverviewFilter::State(m_stateFilter->currentIndex());
+    filter.account = m_account->text();
+    filter.enteredFrom = dateFromText(m_from->text());
+    filter.enteredTo = dateFromText(m_to->text());
+    filter.includeUnworked = m_unworked->isChecked();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QList<OverviewRow> jobs = jobOverview(filter);
+    m_grid->clearContents();
+    m_grid->setRowCount(int(jobs.size()));
+    for (int row = 0; row < jobs.size(); ++row)
+        addRow(row, jobs.at(row));
+    QApplication::restoreOverrideCursor();
+}
+
+void FrmCommesseZoom::addRow(int row, const OverviewRow &job)
+{
+    const QString id = QString::number(job.id);
+    const QString cells[] = {id,
+                             job.entered,
+                             job.customer,
+                             job.job,
+                             job.firstWork,
+                             job.lastWork,
+                             job.firstRental,
+                             job.lastRental,
+                             formatNumber(job.estimate, amountMask),
+                             job.invoiced ? formatNumber(*job.invoiced, amountMask) : QString(),
+                             job.closed ? QStringLiteral("Chiusa") : QString(),
+                             job.account,
+                             id};
+    for (int column = 0; column < int(std::size(cells)); ++column) {
+        auto *item = new QTableWidgetItem(cells[column]);
+        if (column == 8 || column == 9)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_grid->setItem(row, column, item);
+    }
+}
+
+void FrmCommesseZoom::newJob()
+{
+    // The customer of the filter, else the customer of the selected job.
+    QString account = m_account->text();
+    const int row = m_grid->currentRow();
+    if (account.isEmpty() && row >= 0 && m_grid->item(row, AccountColumn))
+        account = m_grid->item(row, AccountColumn)->text();
+    if (account.isEmpty()) {
+        m_dialogs.message(QStringLiteral("Non è indicato il cliente al quale riferire le commesse"),
+                          Dialogs::Icon::Information, attenzione);
+        return;
+    }
+    m_state.customerAccount = account;
+    m_opener.open(jobOrdersScreen, this);
+    extract();
+}
+
+void FrmCommesseZoom::movementReport()
+{
+    const int row = m_grid->currentRow();
+    if (row < 0 || !m_grid->item(row, IdColumn)) {
+        m_dialogs.message(QStringLiteral("Selezionare una commessa"), Dialogs::Icon::Information, attenzione);
+        return;
+    }
+    const QDate first = monthStart();
+    m_state.fromDateText = textOfDate(first);
+    m_state.toDateText = textOfDate(first.addMonths(1).addDays(-1));
+    m_state.filterTexts[0] = m_grid->item(row, AccountColumn)->text();
+    m_state.filterTexts[1] = m_grid->item(row, IdColumn)->text();
+    m_opener.open(movementReportScreen, this);
+}

@@ -1,0 +1,396 @@
+#include "app/program_state.h"
+#include "db/connections.h"
+#include "db/query.h"
+#include "forms/recordscreen.h"
+#include "forms/recordtable.h"
+#include "support/companyfixture.h"
+#include "support/fakeopener.h"
+#include "support/scripteddialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+using Field = RecordScreen::Field;
+
+// The smallest record form: sites with a code, a mandatory name and an address. Sites with no
+// name are not shown, like the drivers screen hides nameless drivers.
+class SitesScreen final : public RecordScreen {
+public:
+    SitesScreen(ProgramState &state, Dialogs &dialogs, Opener &opener) : RecordScreen(state, dialogs, opener, nullptr)
+    {
+        Definition definition;
+        definition.name = QStringLiteral("frmprova");
+        definition.title = QStringLiteral("Cantieri");
+        definition.table = {QStringLiteral("CANTIERI"),
+                            QStringLiteral("SELECT * FROM CANTIERI WHERE descrizione > '0' ORDER BY Codice"),
+                            {},
+                            {QStringLiteral("Codice")}};
+        definition.fields = {
+            Field("txtid", "Codice", "Codice").limit(6).upper().filter(KeyFilter::Digits),
+            Field("txtFields_1", "descrizione", "Nome : ").tagged("OBB").limit(50).upper(),
+            Field("txtFields_2", "indirizzo", "Indirizzo :").limit(50),
+        };
+        definition.codeField = QStringLiteral("txtid");
+        definition.findKind = 13;
+        definition.grid = {{"Codice", "Codice", ""}, {"descrizione", "Nome", ""}};
+        setUp(definition);
+    }
+};
+
+} // namespace
+
+class TestRecordForm : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CompanyFixture> m_fixture;
+    ProgramState m_state;
+    ScriptedDialogs m_dialogs;
+    FakeOpener m_opener;
+    std::unique_ptr<SitesScreen> m_screen;
+
+    void addSite(const QString &code, const QString &name, const QString &address = QString())
+    {
+        m_fixture->exec(QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione, indirizzo) VALUES (?, ?, ?)"),
+                        {code, name, address});
+    }
+    void open()
+    {
+        m_screen = std::make_unique<SitesScreen>(m_state, m_dialogs, m_opener);
+        m_screen->show();
+        QApplication::setActiveWindow(m_screen.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    }
+    template <class T = QWidget> T *widget(const QString &name) const
+    {
+        T *found = m_screen->findChild<T *>(name);
+        if (!found)
+            qFatal("no widget %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit *line(const QString &name) const { return widget<QLineEdit>(name); }
+    void click(const QString &name) const { widget<QPushButton>(name)->click(); }
+    QString stored(const QString &column, const QString &code) const
+    {
+        QSqlQuery query = db::select(db::company(),
+                                     QStringLiteral("SELECT ") + column + QStringLiteral(" FROM CANTIERI WHERE Codice = ?"),
+                                     {code});
+        return query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+    }
+    // The state of the commands as the enabling table gives it.
+    QString commands() const
+    {
+        QString text;
+        for (const char *name : {"cmdadd", "cmdedit", "cmdupdate", "cmdfind", "cmddelete", "cmdclose", "Frame1",
+                                 "txtid", "DBGrid1", "Data1", "FrmToolbar"})
+            text += widget(QString::fromLatin1(name))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return text;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<CompanyFixture>();
+        m_state = ProgramState();
+        m_state.workingYear = QStringLiteral("2019");
+        m_dialogs = ScriptedDialogs();
+        m_opener = FakeOpener();
+        m_opener.available = {QStringLiteral("frmfindtabella")};
+    }
+    void cleanup()
+    {
+        m_screen.reset();
+        m_fixture.reset();
+    }
+
+    void states()
+    {
+        addSite("000001", "ROMA");
+        open();
+        QCOMPARE(m_screen->mode(), RecordScreen::Mode::Browse);
+        QCOMPARE(commands(), QStringLiteral("11011100111"));
+        QCOMPARE(widget<QPushButton>("cmddelete")->text(), QStringLiteral("&Elimina"));
+        QCOMPARE(m_screen->recordCaption(), QStringLiteral("Record: 1"));
+        QVERIFY(!(m_screen->windowFlags() & Qt::WindowCloseButtonHint));
+
+        click("cmdadd");
+        QCOMPARE(m_screen->mode(), RecordScreen::Mode::Adding);
+        QCOMPARE(commands(), QStringLiteral("00101011000"));
+        QCOMPARE(widget<QPushButton>("cmddelete")->text(), QStringLiteral("&Annulla"));
+        QVERIFY(m_state.adding);
+        QCOMPARE(QApplication::focusWidget(), widget("txtid"));
+        click("cmddelete");
+
+        click("cmdedit");
+        QCOMPARE(m_screen->mode(), RecordScreen::Mode::Editing);
+        QCOMPARE(commands(), QStringLiteral("00101010000"));
+        QVERIFY(widget<QCheckBox>("chkModifica")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), widget("txtFields_1"));
+        click("cmddelete");
+        QCOMPARE(widget<QPushButton>("cmddelete")->text(), QStringLiteral("&Cancella"));
+        QVERIFY(!widget<QCheckBox>("chkModifica")->isChecked());
+    }
+
+    void findNeedsTheSearchScreen()
+    {
+        m_opener.available.clear();
+        open();
+        QVERIFY(!widget("cmdfind")->isEnabled());
+    }
+
+    void leftOnlyThroughExit()
+    {
+        open();
+        QTest::keyClick(m_screen.get(), Qt::Key_Escape);
+        QVERIFY(m_screen->isVisible());
+        QVERIFY(!m_screen->close());
+        QVERIFY(m_screen->isVisible());
+        click("cmdclose");
+        QVERIFY(!m_screen->isVisible());
+    }
+
+    void addOnEmptyTable()
+    {
+        open();
+        QCOMPARE(m_screen->recordCaption(), QStringLiteral("Record: 0"));
+        click("cmdadd");
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000001"));
+        QTest::keyClick(line("txtid"), Qt::Key_Return);
+        QTest::keyClicks(line("txtFields_1"), "piazza");
+        QTest::keyClick(line("txtFields_1"), Qt::Key_Return);
+        click("cmdupdate");
+        QCOMPARE(m_dialogs.texts(), QStringList());
+        QCOMPARE(stored("descrizione", "000001"), QStringLiteral("PIAZZA"));
+        QCOMPARE(m_screen->mode(), RecordScreen::Mode::Browse);
+        QCOMPARE(QApplication::focusWidget(), widget("cmdadd"));
+        QCOMPARE(widget<QPushButton>("cmddelete")->text(), QStringLiteral("&Cancella"));
+        QCOMPARE(m_screen->recordCaption(), QStringLiteral("Record: 1"));
+        QVERIFY(m_state.validated);
+        QVERIFY(!m_state.adding);
+    }
+
+    void codeTyped()
+    {
+        addSite("000003", "ROMA");
+        open();
+        click("cmdadd");
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000004"));
+        // a code is padded on leaving, letters are not typed
+        line("txtid")->clear();
+        QTest::keyClicks(line("txtid"), "7a");
+        QTest::keyClick(line("txtid"), Qt::Key_Return);
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000007"));
+        QCOMPARE(QApplication::focusWidget(), widget("txtFields_1"));
+        // a code another row has
+        QTest::keyClick(line("txtFields_1"), Qt::Key_Up);
+        line("txtid")->setText("3");
+        QTest::keyClick(line("txtid"), Qt::Key_Return);
+        QCOMPARE(m_dialogs.lastText(), QStringLiteral("Codice indicato già esistente"));
+        QCOMPARE(QApplication::focusWidget(), widget("txtid"));
+        // no code at all
+        line("txtid")->clear();
+        QTest::keyClick(line("txtid"), Qt::Key_Return);
+        QCOMPARE(m_dialogs.lastText(), QStringLiteral("Il codice deve essere indicato..."));
+        QCOMPARE(QApplication::focusWidget(), widget("txtid"));
+    }
+
+    void nextCodeIsTheHighestNumber()
+    {
+        // codes of mixed widths: text order would give "9"
+        addSite("9", "A");
+        addSite("000010", "B");
+        addSite("12X", "C");
+        addSite("", "D");
+        QCOMPARE(ProssimoCodice("CANTIERI"), 12);
+        open();
+        click("cmdadd");
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000013"));
+    }
+
+    void saveRefusals_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+
+        // the mandatory name is tested before the code is looked up
+        QTest::newRow("no name") << "000005" << "  " << "Dato obbligatorio" << "txtFields_1";
+        // a row the screen does not list still holds its code
+        QTest::newRow("hidden duplicate") << "000005" << "NUOVO" << "Codice già esistente" << "txtid";
+        QTest::newRow("no code") << "" << "NUOVO" << "Il codice deve essere indicato..." << "txtid";
+    }
+    void saveRefusals()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        addSite("000005", "");
+        open();
+        click("cmdadd");
+        line("txtid")->setText(code);
+        line("txtFields_1")->setText(name);
+        click("cmdupdate");
+        QCOMPARE(m_dialogs.lastText(), message);
+        QCOMPARE(m_screen->mode(), RecordScreen::Mode::Adding);
+        QCOMPARE(QApplication::focusWidget(), widget(focus));
+        QCOMPARE(m_fixture->count("CANTIERI"), 1);
+    }
+
+    void cancelAdding()
+    {
+        addSite("000001", "ROMA");
+        addSite("000002", "MILANO");
+        open();
+        widget<QToolButton>("Data1_next")->click();
+        click("cmdadd");
+        line("txtFields_1")->setText("NUOVO");
+        click("cmddelete");
+        QCOMPARE(m_fixture->count("CANTIERI"), 2);
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000002"));
+        QCOMPARE(m_screen->recordCaption(), QStringLiteral("Record: 2"));
+        QVERIFY(!m_state.validated);
+    }
+
+    void cancelEditing()
+    {
+        addSite("000001", "ROMA", "VIA APPIA");
+        open();
+        click("cmdedit");
+        line("txtFields_1")->setText("NAPOLI");
+        line("txtFields_2")->clear();
+        click("cmddelete");
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("ROMA"));
+        QCOMPARE(line("txtFields_2")->text(), QStringLiteral("VIA APPIA"));
+        QCOMPARE(stored("descrizione", "000001"), QStringLiteral("ROMA"));
+    }
+
+    void editAndSave()
+    {
+        addSite("000001", "ROMA", "VIA APPIA");
+        addSite("000002", "MILANO");
+        open();
+        click("cmdedit");
+        line("txtFields_2")->clear();
+        line("txtFields_1")->setText("TORINO");
+        click("cmdupdate");
+        QCOMPARE(stored("descrizione", "000001"), QStringLiteral("TORINO"));
+        QCOMPARE(stored("indirizzo", "000001"), QString()); // emptied: Null
+        QCOMPARE(stored("descrizione", "000002"), QStringLiteral("MILANO"));
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000001"));
+    }
+
+    void emptyTableCommandsDoNothing()
+    {
+        open();
+        click("cmdedit");
+        QCOMPARE(m_screen->mode(), RecordScreen::Mode::Browse);
+        click("cmddelete");
+        QCOMPARE(m_dialogs.shown.size(), 0);
+    }
+
+    void remove()
+    {
+        addSite("000001", "ROMA");
+        addSite("000002", "MILANO");
+        open();
+        // No keeps the row
+        click("cmddelete");
+        QCOMPARE(m_dialogs.shown.last().kind, QStringLiteral("question"));
+        QCOMPARE(m_dialogs.lastText(), QStringLiteral("Vuoi proprio cancellare questo record ?"));
+        QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Attenzione"));
+        QCOMPARE(m_fixture->count("CANTIERI"), 2);
+        // Yes deletes it and shows the next
+        m_dialogs.answers.enqueue(true);
+        click("cmddelete");
+        QCOMPARE(m_fixture->count("CANTIERI", "Codice = '000001'"), 0);
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000002"));
+        QCOMPARE(widget<QPushButton>("cmddelete")->text(), QStringLiteral("&Cancella"));
+        // the last row leaves an empty table
+        m_dialogs.answers.enqueue(true);
+        click("cmddelete");
+        QCOMPARE(m_fixture->count("CANTIERI"), 0);
+        QCOMPARE(m_dialogs.lastText(), QStringLiteral("Tabella vuota.Aggiungete un record o uscire"));
+        QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Attenzione!"));
+        QCOMPARE(line("txtid")->text(), QString());
+        QCOMPARE(m_screen->recordCaption(), QStringLiteral("Record: 0"));
+    }
+
+    void find_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("found") << "000002" << "000002" << "";
+        QTest::newRow("nothing chosen") << "" << "000001" << "";
+        QTest::newRow("not listed") << "000009" << "000001" << "Non riesco a leggere record 000009";
+    }
+    void find()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        addSite("000001", "ROMA");
+        addSite("000002", "MILANO");
+        m_state.searchResult = QStringLiteral("left over");
+        int kind = -1;
+        bool clearedBefore = false;
+        m_opener.answers.insert(QStringLiteral("frmfindtabella"), [&] {
+            kind = m_state.tableKind;
+            clearedBefore = m_state.searchResult.isEmpty();
+            QVERIFY(!widget("cmdadd")->isEnabled());
+            m_state.searchResult = chosen;
+        });
+        open();
+        click("cmdfind");
+        QCOMPARE(kind, 13);
+        QVERIFY(clearedBefore);
+        QCOMPARE(line("txtid")->text(), shown);
+        QCOMPARE(m_dialogs.lastText(), message);
+        QCOMPARE(commands(), QStringLiteral("11011100111"));
+    }
+
+    void failedWriteKeepsTheRecord()
+    {
+        open();
+        click("cmdadd");
+        line("txtFields_1")->setText("ROMA");
+        m_fixture->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CANTIERI "
+                                       "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
+        click("cmdupdate");
+        QVERIFY(m_dialogs.lastText().startsWith(QStringLiteral("Errore #  ")));
+        QVERIFY(m_dialogs.lastText().contains(QStringLiteral(" generato da frmprova.cmdupdate\n")));
+        QVERIFY(m_dialogs.lastText().contains(QStringLiteral("rifiutato")));
+        QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Errore"));
+        QCOMPARE(m_screen->mode(), RecordScreen::Mode::Adding);
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("ROMA"));
+    }
+
+    void gridFollowsTheRecord()
+    {
+        addSite("000001", "ROMA");
+        addSite("000002", "MILANO");
+        open();
+        auto *grid = widget<QTableView>("DBGrid1");
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("MILANO"));
+        QCOMPARE(m_screen->recordCaption(), QStringLiteral("Record: 2"));
+        widget<QToolButton>("Data1_first")->click();
+        QCOMPARE(grid->currentIndex().row(), 0);
+    }
+};
+
+QTEST_MAIN(TestRecordForm)
+#include "tst_recordform.moc"

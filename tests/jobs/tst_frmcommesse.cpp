@@ -1,0 +1,284 @@
+#include "app/program_state.h"
+#include "db/connections.h"
+#include "db/query.h"
+#include "jobs/frmcommesse.h"
+#include "support/companyrows.h"
+#include "support/fakeopener.h"
+#include "support/scripteddialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+const QString alfa = QStringLiteral("01040001");
+const QString beta = QStringLiteral("01040002");
+
+// ALFA: jobs 1 PONTE (05/11/2018, 15000), 2 ARGINE (20/01/2019, closed, 800.5), 3 SCUOLA
+// (01/02/2019); BETA: job 4 STRADA. Job 1 has a work report.
+void fill(const CompanyFixture &f)
+{
+    rows::customer(f, alfa, QStringLiteral("ALFA SCAVI"));
+    rows::customer(f, beta, QStringLiteral("BETA EDILE"));
+    rows::job(f, 1, alfa, QStringLiteral("PONTE"), QDate(2018, 11, 5), 0, 15000);
+    rows::job(f, 2, alfa, QStringLiteral("ARGINE"), QDate(2019, 1, 20), 99, 800.5);
+    rows::job(f, 3, alfa, QStringLiteral("SCUOLA"), QDate(2019, 2, 1), 0, 0);
+    rows::job(f, 4, beta, QStringLiteral("STRADA"), QDate(2019, 2, 10));
+    rows::workReport(f, 10, QDate(2019, 3, 1), alfa, 1);
+}
+
+class Screen {
+public:
+    CompanyFixture fixture;
+    ProgramState state;
+    ScriptedDialogs dialogs;
+    FakeOpener opener;
+    std::unique_ptr<FrmCommesse> screen;
+
+    Screen()
+    {
+        fill(fixture);
+        state.workingDate = QStringLiteral("15/03/2019");
+        state.workingYear = QStringLiteral("2019");
+        state.customerAccount = alfa;
+    }
+    void open()
+    {
+        screen = std::make_unique<FrmCommesse>(state, dialogs, opener);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    }
+    template <class T = QWidget> T *widget(const char *name) const
+    {
+        T *found = screen->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no widget %s", name);
+        return found;
+    }
+    QLineEdit *line(const char *name) const { return widget<QLineEdit>(name); }
+    void click(const char *name) const { QTest::mouseClick(widget<QPushButton>(name), Qt::LeftButton); }
+    // Types into a field as a user does, then leaves it with Tab.
+    void type(const char *name, const QString &text) const
+    {
+        QLineEdit *field = line(name);
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+    void showJob(int id) const
+    {
+        auto *grid = widget<QTableView>("DBGrid1");
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            if (grid->model()->index(row, 0).data().toInt() == id) {
+                grid->setCurrentIndex(grid->model()->index(row, 0));
+                return;
+            }
+        }
+        qFatal("job %d not listed", id);
+    }
+    QVariant stored(const QString &column, int id) const
+    {
+        QSqlQuery query = db::select(db::company(),
+                                     QStringLiteral("SELECT ") + column + QStringLiteral(" FROM COMMESSE WHERE IDCOMMESSA = ?"),
+                                     {id});
+        return query.next() ? query.value(0) : QVariant(QStringLiteral("<none>"));
+    }
+};
+
+} // namespace
+
+class TestFrmCommesse : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadsTheCustomersJobs()
+    {
+        Screen s;
+        s.open();
+        QCOMPARE(s.screen->windowTitle(), QStringLiteral("Tabella Commesse"));
+        QCOMPARE(s.widget<QLabel>("lblcodconto")->text(), alfa);
+        QCOMPARE(s.widget<QLabel>("lblragsoc")->text(), QStringLiteral("ALFA SCAVI"));
+        auto *grid = s.widget<QTableView>("DBGrid1");
+        QCOMPARE(grid->model()->rowCount(), 3);
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("3")); // newest entry first
+        QCOMPARE(grid->model()->index(2, 1).data().toString(), QStringLiteral("05/11/2018"));
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("3"));
+
+        s.showJob(2);
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("2"));
+        QVERIFY(s.widget<QCheckBox>("chkClose")->isChecked());
+        QCOMPARE(s.line("txtFields_10")->text(), QStringLiteral("800,50"));
+        QCOMPARE(s.line("txtFields_0")->text(), QStringLiteral("20/01/2019"));
+        s.showJob(1);
+        QVERIFY(!s.widget<QCheckBox>("chkClose")->isChecked());
+        QCOMPARE(s.line("txtFields_10")->text(), QStringLiteral("15.000,00"));
+        QCOMPARE(s.line("txtFields_7")->text(), QString());
+    }
+
+    void unknownCustomerCloses()
+    {
+        Screen s;
+        s.state.customerAccount = QStringLiteral("01049999");
+        s.screen = std::make_unique<FrmCommesse>(s.state, s.dialogs, s.opener);
+        s.screen->show();
+        QCOMPARE(s.dialogs.texts(),
+                 QStringList{"Non è indicato un committente per questa commessa o il committente non esiste"});
+        QCOMPARE(s.dialogs.shown.last().title, QStringLiteral("Attenzione!"));
+        QTRY_VERIFY(!s.screen->isVisible());
+    }
+
+    void addsAJob()
+    {
+        Screen s;
+        s.open();
+        s.click("cmdadd");
+        QCOMPARE(s.line("txtid")->text(), QStringLiteral("000005"));
+        QVERIFY(s.line("txtid")->isReadOnly());
+        QCOMPARE(s.line("txtFields_0")->text(), QStringLiteral("15/03/2019"));
+        s.type("txtFields_1", QStringLiteral("Nuovo capannone"));
+        s.click("cmdupdate");
+        QVERIFY2(s.dialogs.shown.isEmpty(), qPrintable(s.dialogs.texts().join(u'/')));
+
+        QCOMPARE(s.fixture.count(QStringLiteral("COMMESSE")), 5);
+        QSqlQuery row = db::select(db::company(),
+                                   QStringLiteral("SELECT codice, CODCONTO, Stato, IMPORTO, Dataordine, DATAINS, IDCOMMESSA "
+                                                  "FROM COMMESSE WHERE DESCRIZIONE = ?"),
+                                   {QStringLiteral("Nuovo capannone")});
+        QVERIFY(row.next());
+        QCOMPARE(row.value(0).toString(), QStringLiteral("000005"));
+        QCOMPARE(row.value(1).toString(), alfa);
+        QCOMPARE(row.value(2).toInt(), 0);
+        QVERIFY(!row.value(3).isNull());
+        QCOMPARE(row.value(3).toDouble(), 0.0);
+        QVERIFY(row.value(4).isNull());
+        QCOMPARE(row.value(5).toString().left(10), QStringLiteral("2019-03-15"));
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), row.value(6).toString());
+    }
+
+    void incompleteJobIsRefused_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("created");
+        QTest::newRow("9-character creation date") << "CAPANNONE" << "1/03/2019";
+        QTest::newRow("no description") << "" << "15/03/2019";
+    }
+    void incompleteJobIsRefused()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, created);
+        Screen s;
+        s.open();
+        s.click("cmdadd");
+        s.line("txtFields_1")->setText(description);
+        s.line("txtFields_0")->setText(created);
+        s.widget<QPushButton>("cmdupdate")->click(); // straight from the field, nothing left
+        QCOMPARE(s.dialogs.texts(), QStringList{"Dato obbligatorio non immesso o non valido"});
+        QCOMPARE(s.dialogs.shown.last().title, QStringLiteral("Attenzione !"));
+        QCOMPARE(s.fixture.count(QStringLiteral("COMMESSE")), 4);
+        QCOMPARE(s.screen->mode(), RecordScreen::Mode::Adding);
+    }
+
+    void closingAndReopening()
+    {
+        Screen s;
+        s.open();
+        s.showJob(3);
+        s.click("cmdedit");
+        s.widget<QCheckBox>("chkClose")->click();
+        s.click("cmdupdate");
+        QCOMPARE(s.stored(QStringLiteral("Stato"), 3).toInt(), 99);
+        QVERIFY(s.widget<QCheckBox>("chkClose")->isChecked());
+        s.click("cmdedit");
+        s.widget<QCheckBox>("chkClose")->click();
+        s.click("cmdupdate");
+        QCOMPARE(s.stored(QStringLiteral("Stato"), 3).toInt(), 0);
+        QVERIFY(s.dialogs.shown.isEmpty());
+    }
+
+    void amountAndDates()
+    {
+        Screen s;
+        s.open();
+        s.showJob(1);
+        s.click("cmdedit");
+        s.type("txtFields_10", QStringLiteral("1215000.5")); // the point types a comma
+        QCOMPARE(s.line("txtFields_10")->text(), QStringLiteral("1.215.000,50"));
+        s.type("txtFields_7", QStringLiteral("0103")); // day and month take the working year
+        QCOMPARE(s.line("txtFields_7")->text(), QStringLiteral("01/03/2019"));
+        s.click("cmdupdate");
+        QCOMPARE(s.stored(QStringLiteral("IMPORTO"), 1).toDouble(), 1215000.5);
+        QCOMPARE(s.stored(QStringLiteral("Dataordine"), 1).toString().left(10), QStringLiteral("2019-03-01"));
+        QCOMPARE(s.line("txtFields_10")->text(), QStringLiteral("1.215.000,50"));
+
+        // emptied: the amount is stored as 0, the date as Null
+        s.click("cmdedit");
+        s.type("txtFields_10", QString());
+        s.type("txtFields_7", QString());
+        s.click("cmdupdate");
+        QVERIFY(s.dialogs.shown.isEmpty());
+        QCOMPARE(s.stored(QStringLiteral("IMPORTO"), 1).toDouble(), 0.0);
+        QVERIFY(!s.stored(QStringLiteral("IMPORTO"), 1).isNull());
+        QVERIFY(s.stored(QStringLiteral("Dataordine"), 1).isNull());
+    }
+
+    void findThroughTheJobPicker()
+    {
+        Screen s;
+        s.opener.offer(QStringLiteral("frmfindtabella"));
+        s.opener.offer(QStringLiteral("frmcommesse_trova"), [&] {
+            QCOMPARE(s.state.keyText, alfa);
+            s.state.searchResult = QStringLiteral("1");
+        });
+        s.open();
+        s.click("cmdfind");
+        QCOMPARE(s.opener.opened, QStringList{"frmcommesse_trova"});
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("1"));
+        QCOMPARE(s.line("txtFields_1")->text(), QStringLiteral("PONTE"));
+    }
+
+    void deletion_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QVariant>("answer"); // the word typed; invalid = the box cancelled
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("with a work report") << 1 << QVariant() << false;
+        QTest::newRow("wrong word") << 3 << QVariant(QStringLiteral("stralco")) << false;
+        QTest::newRow("box cancelled") << 3 << QVariant() << false;
+        QTest::newRow("confirmed") << 3 << QVariant(QStringLiteral("STRALCO")) << true;
+    }
+    void deletion()
+    {
+        QFETCH(int, job);
+        QFETCH(QVariant, answer);
+        QFETCH(bool, deleted);
+        Screen s;
+        s.open();
+        s.showJob(job);
+        s.dialogs.inputs.enqueue(answer.isValid() ? std::optional<QString>(answer.toString()) : std::nullopt);
+        s.click("cmddelete");
+        QCOMPARE(s.fixture.count(QStringLiteral("COMMESSE"), QStringLiteral("IDCOMMESSA = ?"), {job}), deleted ? 0 : 1);
+        if (job == 1) {
+            QCOMPARE(s.dialogs.texts(), QStringList{"Impossibile eliminare questa commessa esistono dei rapportini"});
+            QCOMPARE(s.dialogs.shown.last().title, QStringLiteral("Attenzione!"));
+            return;
+        }
+        QCOMPARE(s.dialogs.shown.first().kind, QStringLiteral("input"));
+        QCOMPARE(s.dialogs.shown.first().text,
+                 QStringLiteral("Digitare la password per confermare eliminazione. La passoword è STRALCO"));
+        if (deleted)
+            QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("2")); // the next job is shown
+    }
+};
+
+QTEST_MAIN(TestFrmCommesse)
+#include "tst_frmcommesse.moc"
