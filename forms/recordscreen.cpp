@@ -121,6 +121,12 @@ void RecordScreen::setUp(Definition definition)
         accept();
     });
 
+    if (m_definition.size.isEmpty())
+        adjustSize();
+    else
+        resize(m_definition.size);
+    CentraSchermata(this);
+
     reloadRows();
     showRow(m_table->isEmpty() ? -1 : 0);
     setMode(Mode::Browse, nullptr);

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QSize>
 
 #include <functional>
 #include <memory>
@@ -84,6 +85,7 @@ public:
         QString deleteCaption = QStringLiteral("&Elimina"); // until the first save or cancel
         Message mandatory;                 // an OBB field is empty; no text = "Dato obbligatorio"
         FieldBehaviour::Options options;
+        QSize size;                        // of the window; empty = as its contents ask
     };
 
     Mode mode() const { return m_mode; }
