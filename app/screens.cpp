@@ -1,11 +1,12 @@
 #include "app/screens.h"
 
+#include "forms/frmautomezzi.h"
 #include "forms/opener.h"
 
 void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs)
 {
     // Each subsystem's screens are added here as they are built.
-    Q_UNUSED(screens);
-    Q_UNUSED(state);
-    Q_UNUSED(dialogs);
+    screens.add(QStringLiteral("frmautomezzi"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmAutomezzi(state, dialogs, screens, parent);
+    });
 }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -138,17 +139,18 @@ void RecordScreen::buildFields(QLayout *into)
     frameLayout->setContentsMargins(0, 0, 0, 0);
     into->addWidget(m_frame);
 
-    // Groups in the order their first field is declared; a group holding notes takes a line.
+    // Groups in the order their first field is declared. The fields of no group and a group
+    // holding notes take a whole line; titled groups stand side by side.
     QStringList groups;
     for (const Field &spec : m_definition.fields) {
         if (!groups.contains(spec.group))
             groups.append(spec.group);
     }
     const int groupColumns = qMax(1, m_definition.groupColumns);
-    const int pairs = qMax(1, m_definition.fieldColumns);
     int groupRow = 0;
     int groupColumn = 0;
     for (const QString &group : groups) {
+        const int pairs = qMax(1, group.isEmpty() ? m_definition.fieldColumns : m_definition.groupFieldColumns);
         QWidget *box = group.isEmpty() ? new QWidget(m_frame) : new QGroupBox(group, m_frame);
         auto *grid = new QGridLayout(box);
         if (group.isEmpty())
@@ -165,7 +167,9 @@ void RecordScreen::buildFields(QLayout *into)
                 widget = new QCheckBox(spec.caption, box);
             } else {
                 if (spec.widget == Field::Widget::Notes) {
-                    widget = new QPlainTextEdit(box);
+                    auto *notes = new QPlainTextEdit(box);
+                    notes->setMaximumHeight(notes->fontMetrics().lineSpacing() * 4 + 12);
+                    widget = notes;
                     wide = true;
                 } else {
                     auto *line = new QLineEdit(box);
@@ -204,7 +208,7 @@ void RecordScreen::buildFields(QLayout *into)
         }
         for (int pair = 0; pair < pairs; ++pair)
             grid->setColumnStretch(pair * 2 + 1, 1);
-        if (wide) {
+        if (wide || group.isEmpty()) {
             if (groupColumn > 0)
                 ++groupRow;
             frameLayout->addWidget(box, groupRow++, 0, 1, groupColumns);
@@ -363,7 +367,8 @@ void RecordScreen::setMode(Mode mode, QWidget *focus)
 
 void RecordScreen::fieldLeft(QWidget *left)
 {
-    if (m_mode == Mode::Browse)
+    // The checks are the user's moves between fields, not the focus a command sets.
+    if (m_mode == Mode::Browse || m_inCommand)
         return;
     // Cancelling asks for no checks of the field being left.
     const QWidget *next = QApplication::focusWidget();
@@ -411,7 +416,8 @@ bool RecordScreen::collectValues(QVariantMap *values)
             values->insert(spec.column, check->isChecked());
             continue;
         }
-        const QString shown = fieldText(widget);
+        // As leaving the field would have made it, should the save come first.
+        const QString shown = spec.upperCase ? fieldText(widget).toUpper() : fieldText(widget);
         if (spec.binding == Field::Binding::WrittenWhenFilled && shown.trimmed().isEmpty())
             continue;
         const std::optional<QVariant> value = storedValue(shown, FieldTag::parse(spec.tag), m_state.workingYear);
@@ -446,6 +452,7 @@ QVariantList RecordScreen::keyOf(const QVariantMap &values, const QVariant &inse
 
 void RecordScreen::add()
 {
+    const QScopedValueRollback command(m_inCommand, true);
     m_rowBeforeAdd = m_row;
     m_state.adding = true;
     for (QWidget *widget : std::as_const(m_fields)) {
@@ -469,6 +476,7 @@ void RecordScreen::add()
 
 void RecordScreen::edit()
 {
+    const QScopedValueRollback command(m_inCommand, true);
     if (m_table->isEmpty() || m_row < 0)
         return;
     m_editKey = m_table->key(m_row);
@@ -484,6 +492,7 @@ void RecordScreen::edit()
 
 void RecordScreen::save()
 {
+    const QScopedValueRollback command(m_inCommand, true);
     if (m_mode == Mode::Browse)
         return;
     if (QWidget *missing = m_behaviour->missingMandatory()) {
@@ -556,6 +565,7 @@ void RecordScreen::save()
 
 void RecordScreen::cancel()
 {
+    const QScopedValueRollback command(m_inCommand, true);
     const bool editing = m_mode == Mode::Editing;
     m_state.validated = false;
     m_deleteCaption = deleteCaptionAfterUse;
@@ -573,6 +583,7 @@ bool RecordScreen::confirmDelete()
 
 void RecordScreen::remove()
 {
+    const QScopedValueRollback command(m_inCommand, true);
     // Nothing to delete, whatever the button says.
     if (m_table->isEmpty() || m_row < 0)
         return;

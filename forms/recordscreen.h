@@ -80,8 +80,9 @@ public:
         bool padCode = true;               // the code is left-padded with "0" to its width
         int findKind = 0;                  // table kind of the table search opened by Find
         QList<RecordGridModel::Column> grid;
-        int fieldColumns = 1;              // label and field pairs on one line of a group
-        int groupColumns = 1;              // groups side by side
+        int fieldColumns = 1;              // label and field pairs on a line of the main block
+        int groupFieldColumns = 1;         // label and field pairs on a line of a titled group
+        int groupColumns = 1;              // titled groups side by side, under the main block
         QString deleteCaption = QStringLiteral("&Elimina"); // until the first save or cancel
         Message mandatory;                 // an OBB field is empty; no text = "Dato obbligatorio"
         FieldBehaviour::Options options;
@@ -161,6 +162,7 @@ private:
     QVariantList m_editKey;
     QString m_deleteCaption;
     bool m_closing = false;
+    bool m_inCommand = false;
 
     QFrame *m_frame = nullptr;
     QFrame *m_toolbar = nullptr;

@@ -129,13 +129,43 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, text);
         Screen screen;
+        screen.line("date")->setFocus();
         QList<QWidget *> left;
         QObject::connect(&screen.behaviour, &FieldBehaviour::fieldLeft, [&](QWidget *field) { left.append(field); });
-        screen.line("date")->setFocus();
         QTest::keyClicks(screen.line("date"), typed);
         QTest::keyClick(screen.line("date"), Qt::Key_Return);
         QCOMPARE(screen.line("date")->text(), text);
         QCOMPARE(left, QList<QWidget *>{screen.line("date")});
+    }
+
+    // A check sends the user back to the field it refused while its message box holds the
+    // window: the field is entered again when the window comes back, and left again later.
+    void focusPutBackWhileAway()
+    {
+        Screen screen;
+        QDialog box;
+        bool refused = false;
+        QObject::connect(&screen.behaviour, &FieldBehaviour::fieldLeft, [&](QWidget *field) {
+            if (field != screen.line("date") || refused)
+                return;
+            refused = true;
+            box.show();
+            QApplication::setActiveWindow(&box);
+            field->setFocus();
+            box.hide();
+            QApplication::setActiveWindow(&screen.dialog);
+        });
+        screen.line("date")->setFocus();
+        QTest::keyClicks(screen.line("date"), "0102");
+        QTest::keyClick(screen.line("date"), Qt::Key_Return);
+        QVERIFY(refused);
+        QCOMPARE(QApplication::focusWidget(), screen.line("date"));
+        QCOMPARE(base(screen.line("date")), QColor(Qt::yellow));
+        QCOMPARE(base(screen.line("amount")), QColor(Qt::white));
+        QCOMPARE(screen.line("date")->selectedText(), QStringLiteral("01/02/2019"));
+        screen.line("date")->setText("0203");
+        QTest::keyClick(screen.line("date"), Qt::Key_Return);
+        QCOMPARE(screen.line("date")->text(), QStringLiteral("02/03/2019"));
     }
 
     void bareDigitsWhileFocused()
