@@ -155,7 +155,7 @@ private:
     std::unique_ptr<RecordTable> m_table;
     FieldBehaviour *m_behaviour = nullptr;
     QHash<QString, QWidget *> m_fields;
-    QHash<QString, const Field *> m_specs;
+    QHash<QString, const Field *> m_declared;
     Mode m_mode = Mode::Browse;
     int m_row = -1;
     int m_rowBeforeAdd = -1;
