@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "app/frmcalendario.h"
+#include "forms/frmautomezzi.h"
 #include "forms/opener.h"
 #include "jobs/frmfindclifor.h"
 #include "jobs/frmfindtabella.h"
@@ -23,5 +24,8 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("frmcommesse_trova"), [&](QWidget *parent) {
         return new FrmCommesseTrova(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmautomezzi"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmAutomezzi(state, dialogs, screens, parent);
     });
 }

@@ -142,13 +142,21 @@ bool FieldBehaviour::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         return keyPressed(field, static_cast<QKeyEvent *>(event));
     case QEvent::FocusIn:
-        if (!windowFocusChange(static_cast<QFocusEvent *>(event)))
+        // Coming back to the window enters the field only when the focus was put there while the
+        // window was away (a check that showed its message and sent the user back).
+        if (!windowFocusChange(static_cast<QFocusEvent *>(event)) || m_entered != field)
             entered(field);
         break;
     case QEvent::FocusOut:
-        if (!windowFocusChange(static_cast<QFocusEvent *>(event)))
-            left(field);
-        break;
+        if (m_delivering || windowFocusChange(static_cast<QFocusEvent *>(event)))
+            break;
+        // The field finishes with its focus first (a line edit drops its selection then), so
+        // that a check sending the user back finds the field as it will stay.
+        m_delivering = true;
+        QCoreApplication::sendEvent(field, event);
+        m_delivering = false;
+        left(field);
+        return true;
     default:
         break;
     }

@@ -70,4 +70,5 @@ private:
     Options m_options;
     QList<QPointer<QWidget>> m_fields;
     QPointer<QWidget> m_entered;
+    bool m_delivering = false;
 };

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -121,6 +122,12 @@ void RecordScreen::setUp(Definition definition)
         accept();
     });
 
+    if (m_definition.size.isEmpty())
+        adjustSize();
+    else
+        resize(m_definition.size);
+    CentraSchermata(this);
+
     reloadRows();
     showRow(m_table->isEmpty() ? -1 : 0);
     setMode(Mode::Browse, nullptr);
@@ -132,17 +139,18 @@ void RecordScreen::buildFields(QLayout *into)
     frameLayout->setContentsMargins(0, 0, 0, 0);
     into->addWidget(m_frame);
 
-    // Groups in the order their first field is declared; a group holding notes takes a line.
+    // Groups in the order their first field is declared. The fields of no group and a group
+    // holding notes take a whole line; titled groups stand side by side.
     QStringList groups;
-    for (const Field &spec : m_definition.fields) {
-        if (!groups.contains(spec.group))
-            groups.append(spec.group);
+    for (const Field &declared : std::as_const(m_definition.fields)) {
+        if (!groups.contains(declared.group))
+            groups.append(declared.group);
     }
     const int groupColumns = qMax(1, m_definition.groupColumns);
-    const int pairs = qMax(1, m_definition.fieldColumns);
     int groupRow = 0;
     int groupColumn = 0;
     for (const QString &group : groups) {
+        const int pairs = qMax(1, group.isEmpty() ? m_definition.fieldColumns : m_definition.groupFieldColumns);
         QWidget *box = group.isEmpty() ? new QWidget(m_frame) : new QGroupBox(group, m_frame);
         auto *grid = new QGridLayout(box);
         if (group.isEmpty())
@@ -150,35 +158,37 @@ void RecordScreen::buildFields(QLayout *into)
         bool wide = false;
         int line = 0;
         int pair = 0;
-        for (const Field &spec : m_definition.fields) {
-            if (spec.group != group)
+        for (const Field &declared : std::as_const(m_definition.fields)) {
+            if (declared.group != group)
                 continue;
             QWidget *widget = nullptr;
             QLabel *label = nullptr;
-            if (spec.widget == Field::Widget::Check) {
-                widget = new QCheckBox(spec.caption, box);
+            if (declared.widget == Field::Widget::Check) {
+                widget = new QCheckBox(declared.caption, box);
             } else {
-                if (spec.widget == Field::Widget::Notes) {
-                    widget = new QPlainTextEdit(box);
+                if (declared.widget == Field::Widget::Notes) {
+                    auto *notes = new QPlainTextEdit(box);
+                    notes->setMaximumHeight(notes->fontMetrics().lineSpacing() * 4 + 12);
+                    widget = notes;
                     wide = true;
                 } else {
                     auto *line = new QLineEdit(box);
-                    if (spec.maxLength > 0)
-                        line->setMaxLength(spec.maxLength);
+                    if (declared.maxLength > 0)
+                        line->setMaxLength(declared.maxLength);
                     widget = line;
                 }
-                label = new QLabel(spec.caption, box);
+                label = new QLabel(declared.caption, box);
                 label->setBuddy(widget);
-                setFieldTag(widget, spec.tag);
-                setUpperCaseOnLeave(widget, spec.upperCase);
-                setKeyFilter(widget, spec.keys);
+                setFieldTag(widget, declared.tag);
+                setUpperCaseOnLeave(widget, declared.upperCase);
+                setKeyFilter(widget, declared.keys);
                 m_behaviour->install(widget);
             }
-            widget->setObjectName(spec.name);
-            m_fields.insert(spec.name, widget);
-            m_specs.insert(spec.name, &spec);
+            widget->setObjectName(declared.name);
+            m_fields.insert(declared.name, widget);
+            m_declared.insert(declared.name, &declared);
 
-            if (spec.widget == Field::Widget::Notes) {
+            if (declared.widget == Field::Widget::Notes) {
                 if (pair > 0) {
                     ++line;
                     pair = 0;
@@ -198,7 +208,7 @@ void RecordScreen::buildFields(QLayout *into)
         }
         for (int pair = 0; pair < pairs; ++pair)
             grid->setColumnStretch(pair * 2 + 1, 1);
-        if (wide) {
+        if (wide || group.isEmpty()) {
             if (groupColumn > 0)
                 ++groupRow;
             frameLayout->addWidget(box, groupRow++, 0, 1, groupColumns);
@@ -288,13 +298,13 @@ void RecordScreen::showRow(int row)
 {
     m_row = row >= 0 && row < m_table->size() ? row : -1;
     const bool decode = m_definition.options.decodeOnLeave;
-    for (const Field &spec : m_definition.fields) {
-        QWidget *widget = m_fields.value(spec.name);
-        const QVariant stored = m_table->value(m_row, spec.column);
+    for (const Field &declared : std::as_const(m_definition.fields)) {
+        QWidget *widget = m_fields.value(declared.name);
+        const QVariant stored = m_table->value(m_row, declared.column);
         if (auto *check = qobject_cast<QCheckBox *>(widget))
             check->setChecked(stored.toBool());
         else
-            setFieldText(widget, displayValue(stored, FieldTag::parse(spec.tag), spec.maxLength, decode));
+            setFieldText(widget, displayValue(stored, FieldTag::parse(declared.tag), declared.maxLength, decode));
     }
     m_caption->setText(QStringLiteral("Record: ") + QString::number(m_row + 1));
     if (m_row >= 0)
@@ -357,7 +367,8 @@ void RecordScreen::setMode(Mode mode, QWidget *focus)
 
 void RecordScreen::fieldLeft(QWidget *left)
 {
-    if (m_mode == Mode::Browse)
+    // The checks are the user's moves between fields, not the focus a command sets.
+    if (m_mode == Mode::Browse || m_inCommand)
         return;
     // Cancelling asks for no checks of the field being left.
     const QWidget *next = QApplication::focusWidget();
@@ -372,16 +383,16 @@ void RecordScreen::fieldLeft(QWidget *left)
 void RecordScreen::codeLeft()
 {
     QWidget *code = field(m_definition.codeField);
-    const Field &spec = *m_specs.value(m_definition.codeField);
+    const Field &declared = *m_declared.value(m_definition.codeField);
     QString typed = fieldText(code);
     if (typed.isEmpty()) {
         m_dialogs.message(QStringLiteral("Il codice deve essere indicato..."));
         code->setFocus();
         return;
     }
-    typed = m_definition.padCode ? padCode(typed, spec.maxLength) : typed.toUpper();
+    typed = m_definition.padCode ? padCode(typed, declared.maxLength) : typed.toUpper();
     setFieldText(code, typed);
-    if (m_table->find(spec.column, typed) >= 0) {
+    if (m_table->find(declared.column, typed) >= 0) {
         m_dialogs.message(QStringLiteral("Codice indicato già esistente"));
         code->setFocus();
     }
@@ -397,25 +408,26 @@ void RecordScreen::showMessage(const Message &message)
 
 bool RecordScreen::collectValues(QVariantMap *values)
 {
-    for (const Field &spec : m_definition.fields) {
-        if (spec.column.isEmpty())
+    for (const Field &declared : std::as_const(m_definition.fields)) {
+        if (declared.column.isEmpty())
             continue;
-        QWidget *widget = m_fields.value(spec.name);
+        QWidget *widget = m_fields.value(declared.name);
         if (auto *check = qobject_cast<QCheckBox *>(widget)) {
-            values->insert(spec.column, check->isChecked());
+            values->insert(declared.column, check->isChecked());
             continue;
         }
-        const QString shown = fieldText(widget);
-        if (spec.binding == Field::Binding::WrittenWhenFilled && shown.trimmed().isEmpty())
+        // As leaving the field would have made it, should the save come first.
+        const QString shown = declared.upperCase ? fieldText(widget).toUpper() : fieldText(widget);
+        if (declared.binding == Field::Binding::WrittenWhenFilled && shown.trimmed().isEmpty())
             continue;
-        const std::optional<QVariant> value = storedValue(shown, FieldTag::parse(spec.tag), m_state.workingYear);
+        const std::optional<QVariant> value = storedValue(shown, FieldTag::parse(declared.tag), m_state.workingYear);
         if (!value) {
             m_dialogs.message(QStringLiteral("Dato inserito non valido"), Dialogs::Icon::Information,
                               QStringLiteral("Attenzione !"));
             widget->setFocus();
             return false;
         }
-        values->insert(spec.column, *value);
+        values->insert(declared.column, *value);
     }
     return true;
 }
@@ -440,6 +452,7 @@ QVariantList RecordScreen::keyOf(const QVariantMap &values, const QVariant &inse
 
 void RecordScreen::add()
 {
+    const QScopedValueRollback command(m_inCommand, true);
     m_rowBeforeAdd = m_row;
     m_state.adding = true;
     for (QWidget *widget : std::as_const(m_fields)) {
@@ -453,7 +466,7 @@ void RecordScreen::add()
     if (code && m_definition.proposeCode) {
         guarded(QStringLiteral("cmdadd"), [&] {
             const QString next = QString::number(ProssimoCodice(m_definition.table.table) + 1);
-            const int width = m_specs.value(m_definition.codeField)->maxLength;
+            const int width = m_declared.value(m_definition.codeField)->maxLength;
             setFieldText(code, m_definition.padCode ? padCode(next, width) : next);
         });
     }
@@ -463,6 +476,7 @@ void RecordScreen::add()
 
 void RecordScreen::edit()
 {
+    const QScopedValueRollback command(m_inCommand, true);
     if (m_table->isEmpty() || m_row < 0)
         return;
     m_editKey = m_table->key(m_row);
@@ -478,6 +492,7 @@ void RecordScreen::edit()
 
 void RecordScreen::save()
 {
+    const QScopedValueRollback command(m_inCommand, true);
     if (m_mode == Mode::Browse)
         return;
     if (QWidget *missing = m_behaviour->missingMandatory()) {
@@ -497,7 +512,7 @@ void RecordScreen::save()
             return;
         }
         if (m_definition.padCode)
-            setFieldText(code, padCode(fieldText(code), m_specs.value(m_definition.codeField)->maxLength));
+            setFieldText(code, padCode(fieldText(code), m_declared.value(m_definition.codeField)->maxLength));
     }
     QVariantMap values;
     if (!collectValues(&values))
@@ -550,6 +565,7 @@ void RecordScreen::save()
 
 void RecordScreen::cancel()
 {
+    const QScopedValueRollback command(m_inCommand, true);
     const bool editing = m_mode == Mode::Editing;
     m_state.validated = false;
     m_deleteCaption = deleteCaptionAfterUse;
@@ -567,6 +583,7 @@ bool RecordScreen::confirmDelete()
 
 void RecordScreen::remove()
 {
+    const QScopedValueRollback command(m_inCommand, true);
     // Nothing to delete, whatever the button says.
     if (m_table->isEmpty() || m_row < 0)
         return;
@@ -610,7 +627,7 @@ void RecordScreen::findRecord()
     const QString chosen = m_state.searchResult;
     if (chosen.isEmpty())
         return;
-    const Field *code = m_specs.value(m_definition.codeField);
+    const Field *code = m_declared.value(m_definition.codeField);
     const int row = code ? m_table->find(code->column, chosen) : -1;
     if (row < 0) {
         m_dialogs.message(QStringLiteral("Non riesco a leggere record ") + chosen, Dialogs::Icon::Information,

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QSize>
 
 #include <functional>
 #include <memory>
@@ -79,11 +80,13 @@ public:
         bool padCode = true;               // the code is left-padded with "0" to its width
         int findKind = 0;                  // table kind of the table search opened by Find
         QList<RecordGridModel::Column> grid;
-        int fieldColumns = 1;              // label and field pairs on one line of a group
-        int groupColumns = 1;              // groups side by side
+        int fieldColumns = 1;              // label and field pairs on a line of the main block
+        int groupFieldColumns = 1;         // label and field pairs on a line of a titled group
+        int groupColumns = 1;              // titled groups side by side, under the main block
         QString deleteCaption = QStringLiteral("&Elimina"); // until the first save or cancel
         Message mandatory;                 // an OBB field is empty; no text = "Dato obbligatorio"
         FieldBehaviour::Options options;
+        QSize size;                        // of the window; empty = as its contents ask
     };
 
     Mode mode() const { return m_mode; }
@@ -152,13 +155,14 @@ private:
     std::unique_ptr<RecordTable> m_table;
     FieldBehaviour *m_behaviour = nullptr;
     QHash<QString, QWidget *> m_fields;
-    QHash<QString, const Field *> m_specs;
+    QHash<QString, const Field *> m_declared;
     Mode m_mode = Mode::Browse;
     int m_row = -1;
     int m_rowBeforeAdd = -1;
     QVariantList m_editKey;
     QString m_deleteCaption;
     bool m_closing = false;
+    bool m_inCommand = false;
 
     QFrame *m_frame = nullptr;
     QFrame *m_toolbar = nullptr;

@@ -45,6 +45,78 @@ public:
     }
 };
 
+// Shaped like a vehicle's deadlines: a row is the vehicle and the type, the vehicle comes from
+// the program state, not from a field.
+class DeadlinesScreen final : public RecordScreen {
+public:
+    DeadlinesScreen(ProgramState &state, Dialogs &dialogs, Opener &opener)
+        : RecordScreen(state, dialogs, opener, nullptr)
+    {
+        Definition definition;
+        definition.name = QStringLiteral("frmscadenze");
+        definition.title = QStringLiteral("Scadenze");
+        definition.table = {QStringLiteral("AUTOMEZZISCAD"),
+                            QStringLiteral("SELECT * FROM AUTOMEZZISCAD WHERE AUTOMEZZO = ? ORDER BY TIPOSCADENZA"),
+                            {state.vehicleText},
+                            {QStringLiteral("AUTOMEZZO"), QStringLiteral("TIPOSCADENZA")}};
+        definition.fields = {
+            Field("txtid", "TIPOSCADENZA", "Tipo scadenza : ").tagged("OBB").limit(6).upper(),
+            Field("txtFields_1", "datascadenza", "Data scadenza  :").tagged("DAT OBB").limit(10),
+            Field("txtFields_2", "importo", "Importo :").tagged("DEC=2").limit(12),
+        };
+        definition.codeField = QStringLiteral("txtid");
+        definition.proposeCode = false;
+        definition.padCode = false;
+        definition.mandatory = {QStringLiteral("Dato NON INDICATO"), Dialogs::Icon::Information,
+                                QStringLiteral("ATTENZIONE !")};
+        definition.options.decodeOnLeave = true;
+        setUp(definition);
+    }
+
+protected:
+    void completeValues(QVariantMap &values, Mode) override
+    {
+        values.insert(QStringLiteral("AUTOMEZZO"), state().vehicleText);
+    }
+};
+
+// Shaped like the job orders: the engine numbers the rows, a save writes a second table too
+// and a delete asks for a word.
+class JobsScreen final : public RecordScreen {
+public:
+    JobsScreen(ProgramState &state, Dialogs &dialogs, Opener &opener) : RecordScreen(state, dialogs, opener, nullptr)
+    {
+        Definition definition;
+        definition.name = QStringLiteral("frmlavori");
+        definition.title = QStringLiteral("Lavori");
+        definition.table = {QStringLiteral("COMMESSE"), QStringLiteral("SELECT * FROM COMMESSE ORDER BY IDCOMMESSA"), {},
+                            {QStringLiteral("IDCOMMESSA")}};
+        definition.fields = {Field("txtFields_1", "DESCRIZIONE", "Descrizione :").tagged("OBB").limit(100)};
+        setUp(definition);
+    }
+    bool failSecondWrite = false;
+
+protected:
+    void writeAlso(const QVariantMap &values, Mode mode) override
+    {
+        if (mode != Mode::Adding)
+            return;
+        db::execute(db::company(),
+                    failSecondWrite ? QStringLiteral("INSERT INTO nessuna_tabella VALUES (?)")
+                                    : QStringLiteral("INSERT INTO MovCOMM (DESCRIZIONE) VALUES (?)"),
+                    {values.value(QStringLiteral("DESCRIZIONE"))});
+    }
+    bool confirmDelete() override
+    {
+        return dialogs().input(QStringLiteral("Parola?"), QString()) == QStringLiteral("STRALCO");
+    }
+    void removeAlso(int row) override
+    {
+        db::execute(db::company(), QStringLiteral("DELETE FROM MovCOMM WHERE DESCRIZIONE = ?"),
+                    {table().value(row, QStringLiteral("DESCRIZIONE"))});
+    }
+};
+
 } // namespace
 
 class TestRecordForm : public QObject {
@@ -374,6 +446,71 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Errore"));
         QCOMPARE(m_screen->mode(), RecordScreen::Mode::Adding);
         QCOMPARE(line("txtFields_1")->text(), QStringLiteral("ROMA"));
+    }
+
+    // A row is its vehicle and type: another vehicle's row of the same type is neither a
+    // duplicate nor touched by a save.
+    void compositeKey()
+    {
+        m_state.vehicleText = QStringLiteral("000001");
+        m_fixture->exec(QStringLiteral("INSERT INTO AUTOMEZZISCAD (AUTOMEZZO, TIPOSCADENZA, datascadenza) "
+                                       "VALUES ('000002', '01', '2019-05-31')"));
+        auto screen = std::make_unique<DeadlinesScreen>(m_state, m_dialogs, m_opener);
+        screen->findChild<QPushButton *>("cmdadd")->click();
+        screen->findChild<QLineEdit *>("txtid")->setText("01");
+        screen->findChild<QPushButton *>("cmdupdate")->click();
+        QCOMPARE(m_dialogs.lastText(), QStringLiteral("Dato NON INDICATO"));
+        QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("ATTENZIONE !"));
+        screen->findChild<QLineEdit *>("txtFields_1")->setText("30/06/2019");
+        screen->findChild<QPushButton *>("cmdupdate")->click();
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(m_fixture->count("AUTOMEZZISCAD", "AUTOMEZZO = '000001' AND TIPOSCADENZA = '01'"), 1);
+        QCOMPARE(screen->findChild<QLineEdit *>("txtFields_2")->text(), QStringLiteral("0,00"));
+
+        screen->findChild<QPushButton *>("cmdedit")->click();
+        screen->findChild<QLineEdit *>("txtFields_1")->setText("31/07/2019");
+        screen->findChild<QPushButton *>("cmdupdate")->click();
+        QCOMPARE(m_fixture->count("AUTOMEZZISCAD", "datascadenza = '2019-07-31'"), 1);
+        QCOMPARE(m_fixture->count("AUTOMEZZISCAD", "AUTOMEZZO = '000002' AND datascadenza = '2019-05-31'"), 1);
+
+        screen->findChild<QPushButton *>("cmdadd")->click();
+        screen->findChild<QLineEdit *>("txtid")->setText("01");
+        screen->findChild<QLineEdit *>("txtFields_1")->setText("31/12/2019");
+        screen->findChild<QPushButton *>("cmdupdate")->click();
+        QCOMPARE(m_dialogs.lastText(), QStringLiteral("Codice già esistente"));
+        QCOMPARE(m_fixture->count("AUTOMEZZISCAD"), 2);
+    }
+
+    // The new row is found again by the number the engine gave it; a save and its second
+    // table land together or not at all.
+    void counterKeyAndSecondTable()
+    {
+        m_fixture->exec(QStringLiteral("INSERT INTO COMMESSE (DESCRIZIONE) VALUES ('PRIMA'), ('SECONDA')"));
+        auto screen = std::make_unique<JobsScreen>(m_state, m_dialogs, m_opener);
+        screen->findChild<QPushButton *>("cmdadd")->click();
+        screen->findChild<QLineEdit *>("txtFields_1")->setText("TERZA");
+        screen->failSecondWrite = true;
+        screen->findChild<QPushButton *>("cmdupdate")->click();
+        QVERIFY(m_dialogs.lastText().startsWith(QStringLiteral("Errore # ")));
+        QCOMPARE(screen->mode(), RecordScreen::Mode::Adding);
+        QCOMPARE(m_fixture->count("COMMESSE"), 2);
+
+        screen->failSecondWrite = false;
+        screen->findChild<QPushButton *>("cmdupdate")->click();
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(m_fixture->count("COMMESSE"), 3);
+        QCOMPARE(m_fixture->count("MovCOMM", "DESCRIZIONE = 'TERZA'"), 1);
+        QCOMPARE(screen->recordCaption(), QStringLiteral("Record: 3"));
+
+        // the delete asks for its word; the second table's rows go with the row
+        m_dialogs.inputs.enqueue(QStringLiteral("stralcio"));
+        screen->findChild<QPushButton *>("cmddelete")->click();
+        QCOMPARE(m_fixture->count("COMMESSE"), 3);
+        m_dialogs.inputs.enqueue(QStringLiteral("STRALCO"));
+        screen->findChild<QPushButton *>("cmddelete")->click();
+        QCOMPARE(m_fixture->count("COMMESSE"), 2);
+        QCOMPARE(m_fixture->count("MovCOMM"), 0);
+        QCOMPARE(screen->recordCaption(), QStringLiteral("Record: 2"));
     }
 
     void gridFollowsTheRecord()

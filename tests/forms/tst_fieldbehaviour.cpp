@@ -1,0 +1,251 @@
+#include "forms/fieldbehaviour.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// A screen with a field of every kind, in tab order.
+struct Screen {
+    explicit Screen(FieldBehaviour::Options options = {})
+        : behaviour(QStringLiteral("2019"), options)
+    {
+        auto *layout = new QVBoxLayout(&dialog);
+        const QList<QPair<QString, QString>> fields = {
+            {"code", ""}, {"date", "DAT"}, {"amount", "DEC=2 OBB"}, {"count", "INT OBB"}, {"name", "OBB"},
+        };
+        for (const auto &[name, tag] : fields) {
+            auto *line = new QLineEdit(&dialog);
+            line->setObjectName(name);
+            line->setMaxLength(10);
+            setFieldTag(line, tag);
+            layout->addWidget(line);
+            behaviour.install(line);
+        }
+        notes = new QPlainTextEdit(&dialog);
+        layout->addWidget(notes);
+        behaviour.install(notes);
+        button = new QPushButton(QStringLiteral("&Registra"), &dialog);
+        layout->addWidget(button);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        if (!QTest::qWaitForWindowActive(&dialog))
+            qFatal("screen not active");
+    }
+    QLineEdit *line(const QString &name) const { return dialog.findChild<QLineEdit *>(name); }
+
+    QDialog dialog;
+    FieldBehaviour behaviour;
+    QPlainTextEdit *notes = nullptr;
+    QPushButton *button = nullptr;
+};
+
+QColor base(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Active, QPalette::Base);
+}
+
+} // namespace
+
+class TestFieldBehaviour : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keys_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("point becomes comma") << "amount" << "12.5" << "12,5";
+        QTest::newRow("second comma ignored") << "amount" << "1,2,3" << "1,23";
+        QTest::newRow("second minus ignored") << "amount" << "-1-2" << "-12";
+        QTest::newRow("letters in an amount") << "amount" << "1a2" << "12";
+        QTest::newRow("digits of a date") << "date" << "01/02/19" << "010219";
+        QTest::newRow("digits of a count") << "count" << "3.5x" << "35";
+        QTest::newRow("free text") << "code" << "a.b-1" << "a.b-1";
+    }
+    void keys()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        Screen screen;
+        screen.line(field)->setFocus();
+        QTest::keyClicks(screen.line(field), typed);
+        QCOMPARE(screen.line(field)->text(), text);
+    }
+
+    void enterAndUpMoveLikeTab()
+    {
+        Screen screen;
+        screen.line("code")->setFocus();
+        QTest::keyClick(screen.line("code"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), screen.line("date"));
+        QTest::keyClick(screen.line("date"), Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(), screen.line("amount"));
+        QTest::keyClick(screen.line("amount"), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), screen.line("date"));
+        // notes keep Enter for a new line
+        screen.notes->setFocus();
+        QTest::keyClicks(screen.notes, "riga");
+        QTest::keyClick(screen.notes, Qt::Key_Return);
+        QTest::keyClicks(screen.notes, "altra");
+        QCOMPARE(QApplication::focusWidget(), screen.notes);
+        QCOMPARE(screen.notes->toPlainText(), QStringLiteral("riga\naltra"));
+    }
+
+    void enteringSelectsAndPaintsYellow()
+    {
+        Screen screen;
+        screen.line("name")->setText("ROSSI");
+        screen.notes->setPlainText("nota");
+        screen.line("count")->setFocus();
+        QTest::keyClick(screen.line("count"), Qt::Key_Return);
+        QCOMPARE(base(screen.line("name")), QColor(Qt::yellow));
+        QCOMPARE(screen.line("name")->selectedText(), QStringLiteral("ROSSI"));
+        QTest::keyClick(screen.line("name"), Qt::Key_Return);
+        QCOMPARE(base(screen.line("name")), QColor(Qt::white));
+        QCOMPARE(base(screen.notes), QColor(Qt::yellow));
+        QVERIFY(!screen.notes->textCursor().hasSelection());
+    }
+
+    void leavingADate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("six digits") << "010219" << "01/02/1919";
+        QTest::newRow("day and month") << "0102" << "01/02/2019";
+        QTest::newRow("invalid") << "31022019" << "";
+    }
+    void leavingADate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        Screen screen;
+        screen.line("date")->setFocus();
+        QList<QWidget *> left;
+        QObject::connect(&screen.behaviour, &FieldBehaviour::fieldLeft, [&](QWidget *field) { left.append(field); });
+        QTest::keyClicks(screen.line("date"), typed);
+        QTest::keyClick(screen.line("date"), Qt::Key_Return);
+        QCOMPARE(screen.line("date")->text(), text);
+        QCOMPARE(left, QList<QWidget *>{screen.line("date")});
+    }
+
+    // A check sends the user back to the field it refused while its message box holds the
+    // window: the field is entered again when the window comes back, and left again later.
+    void focusPutBackWhileAway()
+    {
+        Screen screen;
+        QDialog box;
+        bool refused = false;
+        QObject::connect(&screen.behaviour, &FieldBehaviour::fieldLeft, [&](QWidget *field) {
+            if (field != screen.line("date") || refused)
+                return;
+            refused = true;
+            box.show();
+            QApplication::setActiveWindow(&box);
+            field->setFocus();
+            box.hide();
+            QApplication::setActiveWindow(&screen.dialog);
+        });
+        screen.line("date")->setFocus();
+        QTest::keyClicks(screen.line("date"), "0102");
+        QTest::keyClick(screen.line("date"), Qt::Key_Return);
+        QVERIFY(refused);
+        QCOMPARE(QApplication::focusWidget(), screen.line("date"));
+        QCOMPARE(base(screen.line("date")), QColor(Qt::yellow));
+        QCOMPARE(base(screen.line("amount")), QColor(Qt::white));
+        QCOMPARE(screen.line("date")->selectedText(), QStringLiteral("01/02/2019"));
+        screen.line("date")->setText("0203");
+        QTest::keyClick(screen.line("date"), Qt::Key_Return);
+        QCOMPARE(screen.line("date")->text(), QStringLiteral("02/03/2019"));
+    }
+
+    void bareDigitsWhileFocused()
+    {
+        Screen screen({.bareDigitDates = true});
+        screen.line("date")->setText("01/02/2019");
+        screen.line("code")->setFocus();
+        QTest::keyClick(screen.line("code"), Qt::Key_Return);
+        QCOMPARE(screen.line("date")->text(), QStringLiteral("01022019"));
+        QTest::keyClick(screen.line("date"), Qt::Key_Return);
+        QCOMPARE(screen.line("date")->text(), QStringLiteral("01/02/2019"));
+    }
+
+    void upperCaseOnLeave()
+    {
+        Screen screen;
+        setUpperCaseOnLeave(screen.line("name"), true);
+        screen.line("name")->setFocus();
+        QTest::keyClicks(screen.line("name"), "rossi");
+        QCOMPARE(screen.line("name")->text(), QStringLiteral("rossi"));
+        QTest::keyClick(screen.line("name"), Qt::Key_Return);
+        QCOMPARE(screen.line("name")->text(), QStringLiteral("ROSSI"));
+        // other fields keep their case
+        screen.line("code")->setFocus();
+        QTest::keyClicks(screen.line("code"), "ab");
+        QTest::keyClick(screen.line("code"), Qt::Key_Return);
+        QCOMPARE(screen.line("code")->text(), QStringLiteral("ab"));
+    }
+
+    void digitsFilterOnFreeText()
+    {
+        Screen screen;
+        setKeyFilter(screen.line("code"), KeyFilter::Digits);
+        setKeyFilter(screen.line("date"), KeyFilter::None);
+        QTest::keyClicks(screen.line("code"), "a1b2");
+        QTest::keyClicks(screen.line("date"), "1/2");
+        QCOMPARE(screen.line("code")->text(), QStringLiteral("12"));
+        QCOMPARE(screen.line("date")->text(), QStringLiteral("1/2"));
+    }
+
+    void decodeOnLeave()
+    {
+        Screen screen({.decodeOnLeave = true});
+        screen.line("amount")->setFocus();
+        QTest::keyClicks(screen.line("amount"), "1234.5");
+        QTest::keyClick(screen.line("amount"), Qt::Key_Return);
+        QCOMPARE(screen.line("amount")->text(), QStringLiteral("1234,50"));
+        QCOMPARE(screen.line("count")->text(), QStringLiteral("0"));
+        QCOMPARE(screen.line("date")->text(), QString());
+    }
+
+    void mandatory_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("missing");
+
+        QTest::newRow("all given") << "1,5" << "2" << "X" << "";
+        QTest::newRow("blank name") << "1,5" << "2" << "  " << "name";
+        QTest::newRow("zero amount") << "0,00" << "2" << "X" << "amount";
+        QTest::newRow("empty count") << "1" << "" << "X" << "count";
+        // several missing: the last one found
+        QTest::newRow("all missing") << "" << "0" << "" << "name";
+        QTest::newRow("amount and count") << "0" << "0" << "X" << "count";
+    }
+    void mandatory()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, count);
+        QFETCH(QString, name);
+        QFETCH(QString, missing);
+        Screen screen;
+        screen.line("amount")->setText(amount);
+        screen.line("count")->setText(count);
+        screen.line("name")->setText(name);
+        QWidget *found = screen.behaviour.missingMandatory();
+        QCOMPARE(found ? found->objectName() : QString(), missing);
+    }
+};
+
+QTEST_MAIN(TestFieldBehaviour)
+#include "tst_fieldbehaviour.moc"

@@ -1,0 +1,385 @@
+#include "app/program_state.h"
+#include "db/connections.h"
+#include "db/query.h"
+#include "forms/frmautomezzi.h"
+#include "support/companyfixture.h"
+#include "support/fakeopener.h"
+#include "support/scripteddialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+class TestFrmAutomezzi : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CompanyFixture> m_fixture;
+    ProgramState m_state;
+    ScriptedDialogs m_dialogs;
+    FakeOpener m_opener;
+    std::unique_ptr<FrmAutomezzi> m_screen;
+
+    void addVehicle(const QString &code, const QVariant &description, const QVariant &kmore = QVariant(),
+                    const QVariant &sheetDate = QVariant())
+    {
+        m_fixture->exec(QStringLiteral("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE, KMORE, DATAFOGLIOINT) "
+                                       "VALUES (?, ?, ?, ?)"),
+                        {code, description, kmore, sheetDate});
+    }
+    void open()
+    {
+        m_screen = std::make_unique<FrmAutomezzi>(m_state, m_dialogs, m_opener);
+        m_screen->show();
+        QApplication::setActiveWindow(m_screen.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    }
+    template <class T = QWidget> T *widget(const QString &name) const
+    {
+        T *found = m_screen->findChild<T *>(name);
+        if (!found)
+            qFatal("no widget %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit *line(const QString &name) const { return widget<QLineEdit>(name); }
+    void click(const QString &name) const { widget<QPushButton>(name)->click(); }
+    // Types into a field as a user would and leaves it with Enter.
+    void type(const QString &name, const QString &text) const
+    {
+        line(name)->setFocus();
+        line(name)->selectAll();
+        QTest::keyClicks(line(name), text);
+        QTest::keyClick(line(name), Qt::Key_Return);
+    }
+    QVariant stored(const QString &column, const QString &code) const
+    {
+        QSqlQuery query = db::select(db::company(),
+                                     QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ZEB_AUTOMEZZI WHERE CODICE = ?"),
+                                     {code});
+        return query.next() ? query.value(0) : QVariant(QStringLiteral("<none>"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<CompanyFixture>();
+        m_state = ProgramState();
+        m_state.workingYear = QStringLiteral("2019");
+        m_dialogs = ScriptedDialogs();
+        m_opener = FakeOpener();
+        m_opener.available = {QStringLiteral("frmfindtabella")};
+    }
+    void cleanup()
+    {
+        m_screen.reset();
+        m_fixture.reset();
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+
+        const QList<QPair<const char *, const char *>> fields = {
+            {"txtid", "Codice"}, {"txtFields_1", "Descrizione :"}, {"txtFields_2", "Targa :"},
+            {"txtFields_3", "Telaio  :"}, {"txtFields_4", "Data imm.  :"}, {"txtFields_5", "Assicurazione : "},
+            {"txtFields_7", "Num. Polizza :"}, {"txtFields_0", "Importo  :"}, {"txtFields_6", "Scadenza  :"},
+            {"txtFields_8", "Periodo polizza (mesi ):"}, {"txtFields_11", "Importo  :"},
+            {"txtFields_10", "Scadenza  :"}, {"txtFields_9", "Periodo Bollo (mesi ) :"},
+            {"txtFields_12", "Scadenza Revisione  :"}, {"txtFields_13", "Scadenza  :"},
+            {"txtFields_14", "Sinistri  :"}, {"txtFields_16", "Num.Matricola Enpi  :"}, {"txtFields_17", "Tara  :"},
+            {"txtFields_18", "Portata  :"}, {"txtFields_19", "Complessiva:"}, {"txtFields_20", "Rimorchi. :"},
+            {"txtFields_21", "Matricola:"}, {"txtFields_22", "Num.:"}, {"txtFields_23", "Costruttore:"},
+            {"txtFields_24", "Km/ore:"}, {"txtFields_25", "Data su foglio int.:"},
+            {"txtFields_26", "Sigla nel planning:"}, {"txtFields_15", "Note :"},
+        };
+        for (const auto &[field, caption] : fields)
+            QTest::newRow(field) << field << caption;
+    }
+    void captions()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        open();
+        QCOMPARE(m_screen->objectName(), QStringLiteral("frmautomezzi"));
+        QCOMPARE(m_screen->windowTitle(), QStringLiteral("Automezzi"));
+        QWidget *input = widget(field);
+        const QList<QLabel *> labels = m_screen->findChildren<QLabel *>();
+        const auto label = std::find_if(labels.cbegin(), labels.cend(), [&](QLabel *l) { return l->buddy() == input; });
+        QVERIFY(label != labels.cend());
+        QCOMPARE((*label)->text(), caption);
+        QCOMPARE(widget<QCheckBox>("Check1")->text(), QStringLiteral("Disabilitato"));
+    }
+
+    void grid()
+    {
+        addVehicle("000002", "BETONIERA");
+        addVehicle("000001", "AUTOGRU");
+        addVehicle("000003", QVariant()); // no description: not listed
+        open();
+        const QAbstractItemModel *model = widget<QTableView>("DBGrid1")->model();
+        QCOMPARE(model->rowCount(), 2);
+        QStringList headers;
+        for (int column = 0; column < model->columnCount(); ++column)
+            headers << model->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(headers, (QStringList{"Codice", "Sigla Planning", "Descrizione"}));
+        QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("AUTOGRU"));
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000001"));
+    }
+
+    void addAVehicle()
+    {
+        open();
+        click("cmdadd");
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000001"));
+        QTest::keyClick(line("txtid"), Qt::Key_Return);
+        type("txtFields_1", "gru mobile");
+        type("txtFields_4", "150309");
+        type("txtFields_0", "1234.5");
+        type("txtFields_8", "12");
+        type("txtFields_24", "12.5");
+        type("txtFields_25", "0102");
+        widget<QPlainTextEdit>("txtFields_15")->setPlainText("revisione gru");
+        widget<QCheckBox>("Check1")->setChecked(true);
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("GRU MOBILE"));
+        QCOMPARE(line("txtFields_4")->text(), QStringLiteral("15/03/2009"));
+        QCOMPARE(line("txtFields_0")->text(), QStringLiteral("1234,5"));
+        click("cmdupdate");
+        QCOMPARE(m_dialogs.texts(), QStringList());
+        QCOMPARE(m_screen->mode(), RecordScreen::Mode::Browse);
+        QCOMPARE(stored("DESCRIZIONE", "000001").toString(), QStringLiteral("GRU MOBILE"));
+        QCOMPARE(stored("DATIMM", "000001").toString(), QStringLiteral("2009-03-15"));
+        QCOMPARE(stored("importopolizza", "000001").toDouble(), 1234.5);
+        QCOMPARE(stored("mesipolizza", "000001").toInt(), 12);
+        QCOMPARE(stored("KMORE", "000001").toDouble(), 12.5);
+        QCOMPARE(stored("DATAFOGLIOINT", "000001").toString(), QStringLiteral("2019-02-01"));
+        QCOMPARE(stored("NOTE2", "000001").toString(), QStringLiteral("revisione gru"));
+        QCOMPARE(stored("DISABILITATO", "000001").toBool(), true);
+        QVERIFY(stored("TARGA", "000001").isNull());
+    }
+
+    void emptyDescriptionComesBeforeTheCode()
+    {
+        addVehicle("000001", "AUTOGRU");
+        open();
+        click("cmdadd");
+        line("txtid")->setText("000001");
+        click("cmdupdate");
+        QCOMPARE(m_dialogs.texts(), QStringList{"Daro obbligatorio non inserito o non valido"});
+        QCOMPARE(m_dialogs.shown.last().icon, Dialogs::Icon::None);
+        QCOMPARE(QApplication::focusWidget(), widget("txtFields_1"));
+        // now the code
+        line("txtFields_1")->setText("BETONIERA");
+        click("cmdupdate");
+        QCOMPARE(m_dialogs.lastText(), QStringLiteral("Codice già esistente"));
+        QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Attenzione !"));
+        QCOMPARE(line("txtid")->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), widget("txtid"));
+        QCOMPARE(m_fixture->count("ZEB_AUTOMEZZI"), 1);
+    }
+
+    void codeTyped()
+    {
+        addVehicle("000004", "AUTOGRU");
+        open();
+        click("cmdadd");
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000005"));
+        type("txtid", "4");
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000004"));
+        QCOMPARE(m_dialogs.lastText(), QStringLiteral("Codice indicato già esistente"));
+        QCOMPARE(m_dialogs.shown.last().icon, Dialogs::Icon::None);
+        QCOMPARE(QApplication::focusWidget(), widget("txtid"));
+        type("txtid", "17");
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000017"));
+        QCOMPARE(QApplication::focusWidget(), widget("txtFields_1"));
+    }
+
+    void periods_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("policy 12") << "txtFields_8" << "12" << false;
+        QTest::newRow("policy 13") << "txtFields_8" << "13" << true;
+        QTest::newRow("road tax 99") << "txtFields_9" << "99" << true;
+        QTest::newRow("road tax empty") << "txtFields_9" << "" << false;
+    }
+    void periods()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        addVehicle("000001", "AUTOGRU");
+        open();
+        click("cmdedit");
+        type(field, typed);
+        if (!refused) {
+            QCOMPARE(m_dialogs.shown.size(), 0);
+            QCOMPARE(line(field)->text(), typed);
+            return;
+        }
+        QCOMPARE(m_dialogs.texts(), QStringList{"Dato inserito non valido"});
+        QCOMPARE(m_dialogs.shown.last().icon, Dialogs::Icon::Information);
+        QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Attenzione !"));
+        QCOMPARE(line(field)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), widget(field));
+        // a save that comes before the field is left checks it too
+        line(field)->setText(typed);
+        click("cmdupdate");
+        QCOMPARE(m_dialogs.shown.size(), 2);
+        QVERIFY(stored("mesipolizza", "000001").isNull());
+        QVERIFY(stored("mesibollo", "000001").isNull());
+    }
+
+    // Km/ore and the interior-sheet date belong to the row shown; an emptied field keeps them.
+    void keptColumns()
+    {
+        addVehicle("000001", "AUTOGRU", 12850.5, QDate(2019, 1, 5));
+        addVehicle("000002", "BETONIERA");
+        open();
+        QCOMPARE(line("txtFields_24")->text(), QStringLiteral("12850,5"));
+        QCOMPARE(line("txtFields_25")->text(), QStringLiteral("05/01/2019"));
+        widget<QToolButton>("Data1_next")->click();
+        QCOMPARE(line("txtFields_24")->text(), QString());
+        QCOMPARE(line("txtFields_25")->text(), QString());
+
+        widget<QToolButton>("Data1_first")->click();
+        click("cmdedit");
+        line("txtFields_24")->clear();
+        line("txtFields_25")->clear();
+        line("txtFields_1")->setText("AUTOGRU 50T");
+        click("cmdupdate");
+        QCOMPARE(stored("DESCRIZIONE", "000001").toString(), QStringLiteral("AUTOGRU 50T"));
+        QCOMPARE(stored("KMORE", "000001").toDouble(), 12850.5);
+        QCOMPARE(stored("DATAFOGLIOINT", "000001").toString(), QStringLiteral("2019-01-05"));
+        QCOMPARE(line("txtFields_24")->text(), QStringLiteral("12850,5"));
+
+        click("cmdedit");
+        line("txtFields_24")->setText("13000");
+        click("cmdupdate");
+        QCOMPARE(stored("KMORE", "000001").toDouble(), 13000.0);
+    }
+
+    void cancel()
+    {
+        addVehicle("000001", "AUTOGRU", 100);
+        open();
+        click("cmdedit");
+        line("txtFields_1")->setText("ALTRO");
+        line("txtFields_24")->setText("5");
+        click("cmddelete");
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("AUTOGRU"));
+        QCOMPARE(line("txtFields_24")->text(), QStringLiteral("100"));
+        QCOMPARE(stored("KMORE", "000001").toDouble(), 100.0);
+        click("cmdadd");
+        line("txtFields_1")->setText("NUOVO");
+        click("cmddelete");
+        QCOMPARE(m_fixture->count("ZEB_AUTOMEZZI"), 1);
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000001"));
+        QCOMPARE(m_dialogs.shown.size(), 0);
+    }
+
+    void deleteRefused_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("deadlines") << "AUTOMEZZISCAD" << "Impossibile eliminare questo automezzo: esistono delle scadenze";
+        QTest::newRow("movements") << "ZEB_MOVIMENTI" << "Impossibile eliminare questo automezzo: esistono dei movimenti";
+    }
+    void deleteRefused()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, message);
+        addVehicle("000001", "AUTOGRU");
+        m_fixture->exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (AUTOMEZZO) VALUES (?)"), {"000001"});
+        open();
+        m_dialogs.answers.enqueue(true);
+        click("cmddelete");
+        QCOMPARE(m_dialogs.texts(), QStringList{message});
+        QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Attenzione!"));
+        QCOMPARE(m_fixture->count("ZEB_AUTOMEZZI"), 1);
+    }
+
+    void remove()
+    {
+        addVehicle("000001", "AUTOGRU");
+        m_fixture->exec(QStringLiteral("INSERT INTO AUTOMEZZISCAD (AUTOMEZZO) VALUES (?)"), {"000002"});
+        open();
+        m_dialogs.answers.enqueue(true);
+        click("cmddelete");
+        QCOMPARE(m_dialogs.shown.first().kind, QStringLiteral("question"));
+        QCOMPARE(m_fixture->count("ZEB_AUTOMEZZI"), 0);
+        QCOMPARE(m_dialogs.lastText(), QStringLiteral("Tabella vuota.Aggiungete un record o uscire"));
+        QCOMPARE(widget<QPushButton>("cmddelete")->text(), QStringLiteral("&Cancella"));
+    }
+
+    void find()
+    {
+        addVehicle("000001", "AUTOGRU");
+        addVehicle("000002", "BETONIERA");
+        m_opener.answers.insert(QStringLiteral("frmfindtabella"), [this] {
+            QCOMPARE(m_state.tableKind, 1);
+            m_state.searchResult = QStringLiteral("000002");
+        });
+        open();
+        click("cmdfind");
+        QCOMPARE(m_opener.opened, QStringList{"frmfindtabella"});
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("BETONIERA"));
+        QCOMPARE(m_screen->recordCaption(), QStringLiteral("Record: 2"));
+    }
+
+    void toolbar_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("reportCode");
+
+        QTest::newRow("deadlines") << 0 << "Gestione scadenze automezzo" << "frmscadenzeaut" << "" << 0;
+        QTest::newRow("interventions") << 1 << "Gestione interventi automezzo" << "frminterventi" << "" << 0;
+        QTest::newRow("interventions card") << 2 << "Scheda interventi automezzo" << "frmprint"
+                                            << "{interventi.automezzo}='000007'" << 10;
+        QTest::newRow("deadline reports") << 3 << "Stampa scadenze automezzi" << "Frmstampeautomezzi" << "" << 0;
+        QTest::newRow("vehicle card") << 4 << "Stampa scheda automezzi" << "frmprint" << "{automezzI.CODICE}='000007'"
+                                      << 21;
+    }
+    void toolbar()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(QString, screen);
+        QFETCH(QString, formula);
+        QFETCH(int, reportCode);
+        addVehicle("000007", "AUTOGRU");
+        const QString name = QStringLiteral("cmdtoolbar_") + QString::number(index);
+        // not built yet: switched off
+        open();
+        QCOMPARE(widget<QPushButton>(name)->text(), caption);
+        QVERIFY(!widget(name)->isEnabled());
+
+        m_opener.available.append(screen.toLower());
+        open();
+        QVERIFY(widget(name)->isEnabled());
+        click(name);
+        QCOMPARE(m_opener.opened, QStringList{screen});
+        QCOMPARE(m_state.vehicleText, QStringLiteral("000007"));
+        QCOMPARE(m_state.vehicleDescription, QStringLiteral("AUTOGRU"));
+        QCOMPARE(m_state.selectionFormula, formula);
+        QCOMPARE(m_state.reportCode, reportCode);
+        // only while browsing
+        click("cmdadd");
+        QVERIFY(!widget("FrmToolbar")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestFrmAutomezzi)
+#include "tst_frmautomezzi.moc"
