@@ -182,7 +182,6 @@ class Formula::Node {
 public:
     virtual ~Node() = default;
     virtual FormulaValue value(const QVariant *row) const = 0;
-    virtual void collect(QList<FieldRef> &) const {}
     virtual void bind(const FieldResolver &) {}
     bool test(const QVariant *row) const { return flagOf(value(row)); }
 };
@@ -205,7 +204,6 @@ class Field final : public Node {
 public:
     explicit Field(FieldRef ref) : m_ref(std::move(ref)) {}
     FormulaValue value(const QVariant *row) const override { return FormulaValue::fromVariant(row[m_index]); }
-    void collect(QList<FieldRef> &refs) const override { refs.append(m_ref); }
     void bind(const FieldResolver &resolve) override
     {
         m_index = resolve(m_ref);
@@ -229,7 +227,6 @@ public:
         v.flag = !m_child->test(row);
         return v;
     }
-    void collect(QList<FieldRef> &refs) const override { m_child->collect(refs); }
     void bind(const FieldResolver &resolve) override { m_child->bind(resolve); }
 
 private:
@@ -245,11 +242,6 @@ public:
         const bool left = m_left->test(row);
         v.flag = m_and ? (left && m_right->test(row)) : (left || m_right->test(row));
         return v;
-    }
-    void collect(QList<FieldRef> &refs) const override
-    {
-        m_left->collect(refs);
-        m_right->collect(refs);
     }
     void bind(const FieldResolver &resolve) override
     {
@@ -270,11 +262,6 @@ public:
         FormulaValue v = defaultOf(Kind::Bool);
         v.flag = compare(m_left->value(row), m_right->value(row), m_op);
         return v;
-    }
-    void collect(QList<FieldRef> &refs) const override
-    {
-        m_left->collect(refs);
-        m_right->collect(refs);
     }
     void bind(const FieldResolver &resolve) override
     {
@@ -586,14 +573,6 @@ Formula Formula::parse(const QString &text, const FormulaFields &fields)
     QSet<QString> expanding;
     formula.m_root = Parser(text, fields, expanding).parseAll();
     return formula;
-}
-
-QList<FieldRef> Formula::fieldRefs() const
-{
-    QList<FieldRef> refs;
-    if (m_root)
-        m_root->collect(refs);
-    return refs;
 }
 
 void Formula::bind(const FieldResolver &resolve)

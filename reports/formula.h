@@ -66,9 +66,6 @@ public:
 
     bool isEmpty() const { return !m_root; }
 
-    // The field references used, formula fields' references included.
-    QList<FieldRef> fieldRefs() const;
-
     // Ties each reference to its position in a row; throws ReportError for an unknown field.
     void bind(const FieldResolver &resolve);
 

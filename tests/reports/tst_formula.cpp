@@ -190,15 +190,6 @@ private Q_SLOTS:
             QVERIFY2(error.message().contains(message), qPrintable(error.message()));
         }
     }
-
-    void fieldRefsIncludeFormulaFields()
-    {
-        const Formula parsed = Formula::parse("{@autom}='1' and {movimenti.imbracatore}='1'", sampleFields());
-        const QList<FieldRef> refs = parsed.fieldRefs();
-        QCOMPARE(refs.size(), 2);
-        QCOMPARE(refs.at(0).field, QStringLiteral("autista"));
-        QCOMPARE(refs.at(1).table, QStringLiteral("movimenti"));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestFormula)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QString>
+
+class QPaintDevice;
+
+namespace reports {
+
+enum class Align;
+
+// The painter of one report run, with the measures of the device: millimetres to device
+// units, fonts by point size and their metrics, one-line texts cut to their box.
+class Canvas {
+public:
+    Canvas(QPainter &painter, QPaintDevice &device);
+
+    qreal mm(qreal millimetres) const { return millimetres * m_unitsPerMm; }
+    qreal width() const { return m_width; }
+    qreal height() const { return m_height; }
+    QPainter &painter() { return m_painter; }
+
+    struct Font {
+        QFont font;
+        QFontMetricsF metrics;
+        qreal ascent() const { return metrics.ascent(); }
+        qreal line() const { return metrics.height(); }
+    };
+    Font font(qreal points, bool bold = false, bool italic = false) const;
+
+    // One line at a baseline within [x, x + width], cut with "…" when it does not fit.
+    void text(const Font &font, const QString &text, qreal x, qreal width, qreal baseline, Align align);
+
+    // Wrapped text in a box; measure without drawing with draw = false. Returns the height.
+    qreal wrapped(const Font &font, const QString &text, const QRectF &box, bool draw);
+
+    void line(qreal x1, qreal y1, qreal x2, qreal y2, qreal widthMm = 0.2);
+    void frame(const QRectF &box, qreal widthMm = 0.25);
+    void fill(const QRectF &box, const QColor &colour);
+
+private:
+    QPainter &m_painter;
+    QPaintDevice &m_device;
+    qreal m_unitsPerMm;
+    qreal m_width;
+    qreal m_height;
+    const QFont *m_current = nullptr;
+};
+
+} // namespace reports
