@@ -1,5 +1,6 @@
 #include "reports/reportrenderer.h"
 
+#include "forms/numberformat.h"
 #include "reports/canvas.h"
 #include "reports/preparedreport.h"
 #include "reports/reporterror.h"
@@ -125,8 +126,10 @@ public:
     {
         paginate();
         for (size_t p = 0; p < m_pages.size(); ++p) {
-            if (p > 0)
+            if (p > 0) {
+                m_canvas.flush();
                 static_cast<QPagedPaintDevice *>(m_canvas.painter().device())->newPage();
+            }
             drawPage(int(p));
         }
         return int(m_pages.size());
@@ -298,7 +301,8 @@ private:
             const QString caption = m_report.groups.at(band.level).caption.text(m_report.rows.row(band.row));
             label = m_report.details ? QStringLiteral("Totale ") + caption : caption;
         }
-        label += totals.rows == 1 ? QStringLiteral(" (1 riga)") : QStringLiteral(" (%1 righe)").arg(totals.rows);
+        label += totals.rows == 1 ? QStringLiteral(" (1 riga)")
+                                  : QStringLiteral(" (%1 righe)").arg(formatNumber(totals.rows, QStringLiteral("###,###,##0")));
 
         const qreal left = m_report.details ? 0 : m_canvas.mm(3) * band.level;
         const qreal labelEnd = m_totalColumns.empty() ? m_canvas.width() : m_x[size_t(m_totalColumns.front())];
@@ -401,8 +405,10 @@ private:
     {
         if (m_page > 0) {
             finishPage();
-            if (m_draw)
+            if (m_draw) {
+                m_canvas.flush();
                 static_cast<QPagedPaintDevice *>(m_canvas.painter().device())->newPage();
+            }
         }
         ++m_page;
         m_top = m_draw ? m_frame.drawHeader(true, suffix) : m_frame.headerHeight();
@@ -639,6 +645,7 @@ int renderReport(const PreparedReport &report, QPagedPaintDevice &device, const 
         CardRenderer card(report, canvas, frame);
         pages = card.render(true, card.render(false, 0));
     }
+    canvas.flush();
     painter.end();
     return pages;
 }
