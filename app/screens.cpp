@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "forms/opener.h"
+#include "reports/frmprint.h"
 
 void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs)
 {
@@ -8,4 +9,7 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     Q_UNUSED(screens);
     Q_UNUSED(state);
     Q_UNUSED(dialogs);
+    screens.add(QStringLiteral("frmprint"), [&state, &dialogs](QWidget *parent) {
+        return new reports::FrmPrint(state, dialogs, parent);
+    });
 }

@@ -171,7 +171,6 @@ PreparedReport prepareReport(const PrintJob &job)
     report.title = definition.title;
     report.fileName = job.fileName;
     report.landscape = definition.landscape;
-    report.copies = job.copies;
     report.details = definition.details;
     report.grandTotal = definition.grandTotal;
 

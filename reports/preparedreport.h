@@ -66,7 +66,6 @@ struct PreparedReport {
     QString title;
     QString fileName;
     bool landscape = false;
-    int copies = 1;
     ReportRows rows;
     QList<TextTemplate> headerLines;
     QList<PreparedColumn> columns;

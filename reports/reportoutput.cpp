@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QPdfWriter>
-#include <QPrinter>
 
 namespace reports {
 
@@ -35,13 +34,6 @@ int writePdf(const PreparedReport &report, const QString &path, const QDate &pri
         throw ReportError(QStringLiteral("Impossibile scrivere il file PDF:\n%1").arg(path));
     }
     return pages;
-}
-
-int printReport(const PreparedReport &report, QPrinter &printer)
-{
-    printer.setCopyCount(report.copies);
-    preparePage(report, printer);
-    return renderReport(report, printer);
 }
 
 } // namespace reports
