@@ -2,6 +2,7 @@
 
 #include "forms/opener.h"
 #include "reports/frmprint.h"
+#include "reports/frmstampeautomezzi.h"
 
 void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs)
 {
@@ -11,5 +12,8 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     Q_UNUSED(dialogs);
     screens.add(QStringLiteral("frmprint"), [&state, &dialogs](QWidget *parent) {
         return new reports::FrmPrint(state, dialogs, parent);
+    });
+    screens.add(QStringLiteral("Frmstampeautomezzi"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new reports::FrmStampeAutomezzi(state, dialogs, screens, parent);
     });
 }
