@@ -85,7 +85,7 @@ QString definitionError(const PrintJob &job, const QString &why)
     return QStringLiteral("Definizione del report non valida (%1):\n%2").arg(job.fileName, why);
 }
 
-PreparedSection prepareSection(const SectionSpec &spec, const FormulaFields &fields, const FieldResolver &resolve)
+PreparedSection prepareSection(const SectionLayout &layout, const FormulaFields &fields, const FieldResolver &resolve)
 {
     const auto compile = [&](const QString &text) {
         TextTemplate t = TextTemplate::parse(text, fields);
@@ -93,33 +93,33 @@ PreparedSection prepareSection(const SectionSpec &spec, const FormulaFields &fie
         return t;
     };
     PreparedSection section;
-    section.kind = spec.kind;
-    section.title = spec.title;
-    section.columns = spec.columns;
-    section.headers = spec.headers;
-    section.widths = spec.widths;
-    for (const SectionSpec::Field &field : spec.fields)
+    section.kind = layout.kind;
+    section.title = layout.title;
+    section.columns = layout.columns;
+    section.headers = layout.headers;
+    section.widths = layout.widths;
+    for (const SectionLayout::Field &field : layout.fields)
         section.fields.append({field.label, compile(field.value), field.span});
-    for (const QStringList &row : spec.rows) {
+    for (const QStringList &row : layout.rows) {
         QList<TextTemplate> cells;
         for (const QString &cell : row)
             cells.append(compile(cell));
         section.rows.append(cells);
     }
-    if (spec.kind == SectionSpec::Kind::Signatures)
-        section.captions = spec.lines;
+    if (layout.kind == SectionLayout::Kind::Signatures)
+        section.captions = layout.lines;
     else
-        for (const QString &line : spec.lines)
+        for (const QString &line : layout.lines)
             section.lines.append(compile(line));
-    for (const SectionSpec &child : spec.children)
+    for (const SectionLayout &child : layout.children)
         section.children.append(prepareSection(child, fields, resolve));
     return section;
 }
 
 // "+{MOVIMENTI.DATAREG}" or a definition's "datareg" / "-datareg" as an ORDER BY term.
-QString orderTerm(const QString &spec, const RowReader &reader, const QSqlDatabase &base)
+QString orderTerm(const QString &field, const RowReader &reader, const QSqlDatabase &base)
 {
-    QString text = spec.trimmed();
+    QString text = field.trimmed();
     bool descending = false;
     if (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'))) {
         descending = text.startsWith(QLatin1Char('-'));
@@ -131,7 +131,7 @@ QString orderTerm(const QString &spec, const RowReader &reader, const QSqlDataba
     const FieldRef ref{dot < 0 ? QString() : text.left(dot).trimmed(), dot < 0 ? text.trimmed() : text.mid(dot + 1).trimmed()};
     const int index = reader.sourceIndex(ref);
     if (index < 0)
-        throw ReportError(QStringLiteral("il campo di ordinamento %1 non esiste nei dati del report").arg(spec));
+        throw ReportError(QStringLiteral("il campo di ordinamento %1 non esiste nei dati del report").arg(field));
     return base.driver()->escapeIdentifier(reader.columnName(index), QSqlDriver::FieldName)
         + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
 }
@@ -185,33 +185,33 @@ PreparedReport prepareReport(const PrintJob &job)
             report.headerLines.append(TextTemplate::parse(line, fields));
             report.headerLines.last().bind(resolve);
         }
-        for (const ColumnSpec &spec : definition.columns) {
-            PreparedColumn column{spec, {}, {}};
-            if (spec.field.isEmpty()) {
-                column.text = TextTemplate::parse(spec.text, fields);
+        for (const ColumnLayout &layout : definition.columns) {
+            PreparedColumn column{layout, {}, {}};
+            if (layout.field.isEmpty()) {
+                column.text = TextTemplate::parse(layout.text, fields);
                 column.text.bind(resolve);
             } else {
-                column.value = ShownValue::parse(spec.field, spec.format, fields);
+                column.value = ShownValue::parse(layout.field, layout.format, fields);
                 column.value.formula->bind(resolve);
             }
             report.columns.append(column);
         }
-        for (const GroupSpec &spec : definition.groups) {
+        for (const GroupLayout &layout : definition.groups) {
             PreparedGroup group;
-            group.field = resolve(FieldRef{QString(), spec.field});
+            group.field = resolve(FieldRef{QString(), layout.field});
             if (group.field < 0)
-                throw ReportError(QStringLiteral("il campo di raggruppamento %1 non esiste nei dati del report").arg(spec.field));
-            group.caption = TextTemplate::parse(spec.caption, fields);
+                throw ReportError(QStringLiteral("il campo di raggruppamento %1 non esiste nei dati del report").arg(layout.field));
+            group.caption = TextTemplate::parse(layout.caption, fields);
             group.caption.bind(resolve);
-            group.totals = spec.totals;
-            group.newPage = spec.newPage;
+            group.totals = layout.totals;
+            group.newPage = layout.newPage;
             report.groups.append(group);
-            order << orderTerm(spec.field, reader, base);
+            order << orderTerm(layout.field, reader, base);
         }
-        for (const SectionSpec &spec : definition.sections)
-            report.sections.append(prepareSection(spec, fields, resolve));
-        for (const QString &spec : job.sortFields + definition.order)
-            order << orderTerm(spec, reader, base);
+        for (const SectionLayout &layout : definition.sections)
+            report.sections.append(prepareSection(layout, fields, resolve));
+        for (const QString &field : job.sortFields + definition.order)
+            order << orderTerm(field, reader, base);
     } catch (const ReportError &error) {
         throw ReportError(definitionError(job, error.message()));
     }

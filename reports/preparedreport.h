@@ -28,11 +28,11 @@ private:
 };
 
 struct PreparedColumn {
-    ColumnSpec spec;
+    ColumnLayout layout;
     ShownValue value;       // a field column
     TextTemplate text;      // a text column
 
-    QString cell(const QVariant *row) const { return spec.field.isEmpty() ? text.text(row) : value.text(row); }
+    QString cell(const QVariant *row) const { return layout.field.isEmpty() ? text.text(row) : value.text(row); }
 };
 
 struct PreparedGroup {
@@ -48,7 +48,7 @@ struct PreparedSection {
         TextTemplate value;
         int span = 1;
     };
-    SectionSpec::Kind kind = SectionSpec::Kind::Fields;
+    SectionLayout::Kind kind = SectionLayout::Kind::Fields;
     QString title;
     int columns = 2;
     QList<Field> fields;

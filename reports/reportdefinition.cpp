@@ -136,10 +136,10 @@ private:
     QString m_where;
 };
 
-ColumnSpec readColumn(const QJsonObject &object, const QString &where)
+ColumnLayout readColumn(const QJsonObject &object, const QString &where)
 {
     const Reader r(object, where, {"campo", "testo", "titolo", "larghezza", "allineamento", "formato", "totale"});
-    ColumnSpec column;
+    ColumnLayout column;
     column.field = r.text(QStringLiteral("campo"));
     column.text = r.text(QStringLiteral("testo"));
     if (column.field.isEmpty() == column.text.isEmpty())
@@ -155,10 +155,10 @@ ColumnSpec readColumn(const QJsonObject &object, const QString &where)
     return column;
 }
 
-GroupSpec readGroup(const QJsonObject &object, const QString &where)
+GroupLayout readGroup(const QJsonObject &object, const QString &where)
 {
     const Reader r(object, where, {"campo", "titolo", "totali", "nuovaPagina"});
-    GroupSpec group;
+    GroupLayout group;
     group.field = r.text(QStringLiteral("campo"));
     if (group.field.isEmpty() || group.field.startsWith(QLatin1Char('@')))
         r.fail(QStringLiteral("atteso il nome di un campo dei dati"), QStringLiteral("campo"));
@@ -168,17 +168,17 @@ GroupSpec readGroup(const QJsonObject &object, const QString &where)
     return group;
 }
 
-SectionSpec readSection(const QJsonObject &object, const QString &where)
+SectionLayout readSection(const QJsonObject &object, const QString &where)
 {
     const Reader kindReader(object, where, {"tipo", "titolo", "colonne", "campi", "intestazioni", "larghezze", "righe",
                                             "voci", "valori", "caselle", "sezioni"});
     const QString kind = kindReader.choice(QStringLiteral("tipo"), {"campi", "tabella", "testo", "firme", "riga", "colonna"},
                                            QStringLiteral("campi"));
-    SectionSpec section;
+    SectionLayout section;
     section.title = kindReader.text(QStringLiteral("titolo"));
     if (kind == QLatin1String("campi")) {
         const Reader r(object, where, {"tipo", "titolo", "colonne", "campi"});
-        section.kind = SectionSpec::Kind::Fields;
+        section.kind = SectionLayout::Kind::Fields;
         section.columns = int(r.number(QStringLiteral("colonne"), 2));
         for (const auto &[item, place] : r.objects(QStringLiteral("campi"))) {
             const Reader f(item, place, {"etichetta", "valore", "colonne"});
@@ -187,7 +187,7 @@ SectionSpec readSection(const QJsonObject &object, const QString &where)
         }
     } else if (kind == QLatin1String("tabella")) {
         const Reader r(object, where, {"tipo", "titolo", "intestazioni", "larghezze", "righe", "voci", "valori"});
-        section.kind = SectionSpec::Kind::Table;
+        section.kind = SectionLayout::Kind::Table;
         section.headers = r.texts(QStringLiteral("intestazioni"));
         for (const QJsonValue &w : r.array(QStringLiteral("larghezze"))) {
             if (!w.isDouble() || w.toDouble() <= 0)
@@ -222,15 +222,15 @@ SectionSpec readSection(const QJsonObject &object, const QString &where)
             r.fail(QStringLiteral("servono tante larghezze quante intestazioni"), QStringLiteral("larghezze"));
     } else if (kind == QLatin1String("testo")) {
         const Reader r(object, where, {"tipo", "titolo", "righe"});
-        section.kind = SectionSpec::Kind::Text;
+        section.kind = SectionLayout::Kind::Text;
         section.lines = r.texts(QStringLiteral("righe"));
     } else if (kind == QLatin1String("firme")) {
         const Reader r(object, where, {"tipo", "titolo", "caselle"});
-        section.kind = SectionSpec::Kind::Signatures;
+        section.kind = SectionLayout::Kind::Signatures;
         section.lines = r.texts(QStringLiteral("caselle"));
     } else {
         const Reader r(object, where, {"tipo", "titolo", "sezioni"});
-        section.kind = kind == QLatin1String("riga") ? SectionSpec::Kind::Row : SectionSpec::Kind::Column;
+        section.kind = kind == QLatin1String("riga") ? SectionLayout::Kind::Row : SectionLayout::Kind::Column;
         for (const auto &[item, place] : r.objects(QStringLiteral("sezioni")))
             section.children.append(readSection(item, place));
     }

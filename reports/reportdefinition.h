@@ -15,7 +15,7 @@ namespace reports {
 enum class Align { Left, Center, Right };
 
 // A column of a list: a data field or a formula field ("@name"), or a text template.
-struct ColumnSpec {
+struct ColumnLayout {
     QString field;
     QString text;
     QString caption;
@@ -25,7 +25,7 @@ struct ColumnSpec {
     bool total = false;
 };
 
-struct GroupSpec {
+struct GroupLayout {
     QString field;           // the rows are grouped by this data field
     QString caption;         // text template shown above each group
     bool totals = true;      // a line with the totals below each group
@@ -33,7 +33,7 @@ struct GroupSpec {
 };
 
 // A block of a card (one record per page).
-struct SectionSpec {
+struct SectionLayout {
     enum class Kind { Fields, Table, Text, Signatures, Row, Column };
     struct Field {
         QString label;
@@ -48,7 +48,7 @@ struct SectionSpec {
     QList<double> widths;             // Table: shares
     QList<QStringList> rows;          // Table: cell templates
     QStringList lines;                // Text: templates; Signatures: captions
-    QList<SectionSpec> children;      // Row (side by side), Column (one below the other)
+    QList<SectionLayout> children;      // Row (side by side), Column (one below the other)
 };
 
 struct ReportDefinition {
@@ -63,11 +63,11 @@ struct ReportDefinition {
     QStringList order;                // fields the rows are sorted by, after the print's sort fields
     QHash<QString, QString> formulas; // formula fields {@name}: name -> formula text
     QStringList headerLines;          // text templates under the title
-    QList<GroupSpec> groups;
+    QList<GroupLayout> groups;
     bool details = true;              // false: group lines and totals only
-    QList<ColumnSpec> columns;
+    QList<ColumnLayout> columns;
     bool grandTotal = false;
-    QList<SectionSpec> sections;      // Card
+    QList<SectionLayout> sections;      // Card
 };
 
 // Reads the JSON form; throws ReportError naming the place of the fault.

@@ -101,15 +101,15 @@ public:
           m_group(canvas.font(9, true))
     {
         for (int i = 0; i < report.columns.size(); ++i) {
-            if (report.columns.at(i).spec.total)
+            if (report.columns.at(i).layout.total)
                 m_totalColumns.push_back(i);
         }
         double shares = 0;
         for (const PreparedColumn &column : report.columns)
-            shares += column.spec.width;
+            shares += column.layout.width;
         qreal x = 0;
         for (const PreparedColumn &column : report.columns) {
-            const qreal width = canvas.width() * column.spec.width / shares;
+            const qreal width = canvas.width() * column.layout.width / shares;
             m_x.push_back(x);
             m_w.push_back(width);
             x += width;
@@ -264,8 +264,8 @@ private:
     {
         const qreal baseline = y + m_bold.ascent();
         for (int c = 0; c < m_report.columns.size(); ++c) {
-            const ColumnSpec &spec = m_report.columns.at(c).spec;
-            m_canvas.text(m_bold, spec.caption, m_x[size_t(c)] + m_pad, m_w[size_t(c)] - 2 * m_pad, baseline, spec.align);
+            const ColumnLayout &layout = m_report.columns.at(c).layout;
+            m_canvas.text(m_bold, layout.caption, m_x[size_t(c)] + m_pad, m_w[size_t(c)] - 2 * m_pad, baseline, layout.align);
         }
         const qreal under = y + m_rowHeight;
         m_canvas.line(0, under, m_canvas.width(), under, 0.3);
@@ -287,7 +287,7 @@ private:
         for (int c = 0; c < m_report.columns.size(); ++c) {
             const PreparedColumn &column = m_report.columns.at(c);
             m_canvas.text(m_body, column.cell(cells), m_x[size_t(c)] + m_pad, m_w[size_t(c)] - 2 * m_pad, baseline,
-                          column.spec.align);
+                          column.layout.align);
         }
     }
 
@@ -316,7 +316,7 @@ private:
             const PreparedColumn &column = m_report.columns.at(c);
             const QString text = column.value.format.isNumber() ? column.value.format.numberText(totals.sums[t])
                                                                 : QString::number(totals.sums[t], 'g', 15);
-            m_canvas.text(m_bold, text, m_x[size_t(c)] + m_pad, m_w[size_t(c)] - 2 * m_pad, baseline, column.spec.align);
+            m_canvas.text(m_bold, text, m_x[size_t(c)] + m_pad, m_w[size_t(c)] - 2 * m_pad, baseline, column.layout.align);
         }
     }
 
@@ -441,17 +441,17 @@ private:
     qreal layout(const PreparedSection &section, qreal x, qreal y, qreal width, qreal minHeight, bool draw)
     {
         switch (section.kind) {
-        case SectionSpec::Kind::Fields:
+        case SectionLayout::Kind::Fields:
             return fields(section, x, y, width, minHeight, draw);
-        case SectionSpec::Kind::Table:
+        case SectionLayout::Kind::Table:
             return table(section, x, y, width, minHeight, draw);
-        case SectionSpec::Kind::Text:
+        case SectionLayout::Kind::Text:
             return text(section, x, y, width, minHeight, draw);
-        case SectionSpec::Kind::Signatures:
+        case SectionLayout::Kind::Signatures:
             return signatures(section, x, y, width, draw);
-        case SectionSpec::Kind::Row:
+        case SectionLayout::Kind::Row:
             return row(section, x, y, width, minHeight, draw);
-        case SectionSpec::Kind::Column:
+        case SectionLayout::Kind::Column:
             return column(section, x, y, width, minHeight, draw);
         }
         return 0;

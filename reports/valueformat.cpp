@@ -7,24 +7,24 @@ namespace reports {
 
 using V = FormulaValue::Kind;
 
-ValueFormat ValueFormat::parse(const QString &spec)
+ValueFormat ValueFormat::parse(const QString &text)
 {
     ValueFormat format;
-    const QString trimmed = spec.trimmed();
+    const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return format;
     if (trimmed == QLatin1String("data")) {
         format.m_kind = Kind::Date;
     } else if (trimmed == QLatin1String("sino")) {
         format.m_kind = Kind::YesNo;
-    } else if (spec.startsWith(QLatin1String("elenco:"))) {
+    } else if (text.startsWith(QLatin1String("elenco:"))) {
         format.m_kind = Kind::Choice;
-        format.m_choices = spec.mid(7).split(QLatin1Char('|'));
+        format.m_choices = text.mid(7).split(QLatin1Char('|'));
     } else if (trimmed.contains(QLatin1Char('#')) || trimmed.contains(QLatin1Char('0'))) {
         format.m_kind = Kind::Mask;
-        format.m_mask = spec;
+        format.m_mask = text;
     } else {
-        throw ReportError(QStringLiteral("formato \"%1\" non previsto (data, sino, elenco:..., maschera numerica)").arg(spec));
+        throw ReportError(QStringLiteral("formato \"%1\" non previsto (data, sino, elenco:..., maschera numerica)").arg(text));
     }
     return format;
 }

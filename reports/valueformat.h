@@ -15,7 +15,7 @@ public:
     ValueFormat() = default;
 
     // Throws ReportError for a format it does not know.
-    static ValueFormat parse(const QString &spec);
+    static ValueFormat parse(const QString &text);
 
     QString text(const FormulaValue &value) const;
 
