@@ -44,23 +44,6 @@ FormulaValue FormulaValue::fromVariant(const QVariant &value)
     return v;
 }
 
-QVariant FormulaValue::toVariant() const
-{
-    switch (kind) {
-    case Kind::Null:
-        return QVariant();
-    case Kind::Text:
-        return text;
-    case Kind::Number:
-        return number;
-    case Kind::Date:
-        return date;
-    case Kind::Bool:
-        return flag;
-    }
-    return QVariant();
-}
-
 namespace {
 
 // ---- values ------------------------------------------------------------------------------

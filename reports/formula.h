@@ -21,7 +21,6 @@ struct FormulaValue {
     bool flag = false;
 
     static FormulaValue fromVariant(const QVariant &value);
-    QVariant toVariant() const;
 };
 
 // Formula fields {@name}: the report definition's own formulas (formula text) and the print
@@ -63,8 +62,6 @@ public:
     // An empty or blank text gives the empty formula, which every row passes. A formula that
     // cannot be read throws ReportError saying where and why.
     static Formula parse(const QString &text, const FormulaFields &fields = {});
-
-    bool isEmpty() const { return !m_root; }
 
     // Ties each reference to its position in a row; throws ReportError for an unknown field.
     void bind(const FieldResolver &resolve);

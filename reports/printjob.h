@@ -29,8 +29,6 @@ struct PrintJob {
     QString companyDatabase;
     QString reportDatabase;
     bool readsReportDatabase = false;  // the data file: report database or company database
-
-    QString dataFile() const { return readsReportDatabase ? reportDatabase : companyDatabase; }
 };
 
 // The job for the state's report code. The delivery note's formulas are read from the company

@@ -303,11 +303,6 @@ ReportDefinition parseDefinition(const QByteArray &json)
     return definition;
 }
 
-bool hasBuiltInDefinition(const QString &fileName)
-{
-    return !builtInResource(fileName).isEmpty();
-}
-
 namespace {
 
 // A file of that name in the report folder, letter case aside (files copied between systems

@@ -78,7 +78,4 @@ ReportDefinition parseDefinition(const QByteArray &json);
 // valid definition.
 ReportDefinition loadDefinition(const QString &reportPath, const QString &fileName);
 
-// Whether the program carries a definition of that report file name.
-bool hasBuiltInDefinition(const QString &fileName);
-
 } // namespace reports

@@ -134,7 +134,8 @@ private Q_SLOTS:
         QCOMPARE(job.caption.value_or(unchanged), caption);
         QCOMPARE(job.copies, copies);
         QCOMPARE(job.readsReportDatabase, reportDatabase);
-        QCOMPARE(job.dataFile(), reportDatabase ? state.reportDatabase : state.companyDatabase);
+        QCOMPARE(job.reportDatabase, state.reportDatabase);
+        QCOMPARE(job.companyDatabase, state.companyDatabase);
         QCOMPARE(job.selectionFormula, state.selectionFormula);
     }
 
