@@ -109,6 +109,12 @@ void FrmPrint::build()
     layout->addWidget(m_label4);
     layout->addLayout(buttons);
     setMinimumWidth(560);
+    // Tab goes through the buttons as they stand: by rows, left to right.
+    setTabOrder(previewButton, printButton);
+    setTabOrder(printButton, pdfButton);
+    setTabOrder(pdfButton, setupButton);
+    setTabOrder(setupButton, mailButton);
+    setTabOrder(mailButton, exitButton);
     previewButton->setFocus();
 }
 
