@@ -8,6 +8,8 @@
 #include "jobs/frmcommesse.h"
 #include "jobs/frmcommesse_trova.h"
 #include "jobs/frmcommesse_zoom.h"
+#include "reports/frmprint.h"
+#include "reports/frmstampeautomezzi.h"
 
 void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs)
 {
@@ -27,5 +29,11 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("frmautomezzi"), [&screens, &state, &dialogs](QWidget *parent) {
         return new FrmAutomezzi(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmprint"), [&state, &dialogs](QWidget *parent) {
+        return new reports::FrmPrint(state, dialogs, parent);
+    });
+    screens.add(QStringLiteral("Frmstampeautomezzi"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new reports::FrmStampeAutomezzi(state, dialogs, screens, parent);
     });
 }

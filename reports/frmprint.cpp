@@ -1,0 +1,211 @@
+#include "reports/frmprint.h"
+
+#include "app/program_state.h"
+#include "db/dberror.h"
+#include "forms/dialogs.h"
+#include "reports/busycursor.h"
+#include "reports/preparedreport.h"
+#include "reports/printoutputs.h"
+#include "reports/reporterror.h"
+#include "reports/reportoutput.h"
+#include "reports/reportrenderer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace reports {
+namespace {
+
+const QString attenzione = QStringLiteral("Attenzione!");
+
+} // namespace
+
+FrmPrint::FrmPrint(ProgramState &state, Dialogs &dialogs, QWidget *parent)
+    : QDialog(parent), m_state(state), m_dialogs(dialogs), m_ownOutputs(std::make_unique<WidgetPrintOutputs>()),
+      m_outputs(m_ownOutputs.get()), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    build();
+}
+
+FrmPrint::FrmPrint(ProgramState &state, Dialogs &dialogs, PrintOutputs &outputs, QWidget *parent)
+    : QDialog(parent), m_state(state), m_dialogs(dialogs), m_outputs(&outputs),
+      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    build();
+}
+
+FrmPrint::~FrmPrint() = default;
+
+void FrmPrint::build()
+{
+    const ProgramState &state = m_state;
+    setObjectName(QStringLiteral("frmprint"));
+    setWindowTitle(QStringLiteral("Stampa"));
+
+    try {
+        m_job = makePrintJob(state);
+    } catch (const db::DbError &error) {
+        m_jobError = QStringLiteral("Errore nella lettura dei dati del report:\n") + error.message();
+    }
+    if (m_job.caption)
+        setWindowTitle(*m_job.caption);
+    m_printer->setCopyCount(m_job.copies);
+    m_printer->setDocName(m_job.fileName);
+
+    m_label1 = new QLabel(state.selectionFormula, this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setWordWrap(true);
+    m_label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_label1->setFrameShape(QFrame::StyledPanel);
+    m_label1->setMinimumHeight(48);
+    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label1->setAccessibleName(QStringLiteral("Formula di selezione"));
+    m_label1->setToolTip(QStringLiteral("Formula di selezione"));
+
+    m_label4 = new QLabel(QStringLiteral("Nome Report : ") + m_job.reportPath, this);
+    m_label4->setObjectName(QStringLiteral("Label4"));
+    m_label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    const auto button = [this](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton *previewButton = button(QStringLiteral("Command2_0"), QStringLiteral("Anteprima a &Video"));
+    QPushButton *printButton = button(QStringLiteral("Command2_1"), QStringLiteral("&Stampa"));
+    QPushButton *exitButton = button(QStringLiteral("Command2_2"), QStringLiteral("&Uscita"));
+    QPushButton *mailButton = button(QStringLiteral("Command2_3"), QStringLiteral("&E-Mail"));
+    QPushButton *setupButton = button(QStringLiteral("Command1"), QStringLiteral("&Imposta stampante"));
+    QPushButton *pdfButton = button(QStringLiteral("cmdpdf"), QStringLiteral("Salva in &PDF..."));
+    previewButton->setDefault(true);
+    // Sending by e-mail is left to the office's mail program: the PDF is saved and attached.
+    mailButton->setEnabled(false);
+    mailButton->setToolTip(QStringLiteral("Salvare il report in PDF e allegarlo al messaggio"));
+    pdfButton->setToolTip(QStringLiteral("Salva il report in un file PDF da inviare per e-mail"));
+
+    connect(previewButton, &QPushButton::clicked, this, &FrmPrint::preview);
+    connect(printButton, &QPushButton::clicked, this, &FrmPrint::print);
+    connect(pdfButton, &QPushButton::clicked, this, &FrmPrint::savePdf);
+    connect(setupButton, &QPushButton::clicked, this, &FrmPrint::setUpPrinter);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(previewButton, 0, 0);
+    buttons->addWidget(printButton, 0, 1);
+    buttons->addWidget(pdfButton, 0, 2);
+    buttons->addWidget(setupButton, 1, 0);
+    buttons->addWidget(mailButton, 1, 1);
+    buttons->addWidget(exitButton, 1, 2);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_label1);
+    layout->addWidget(m_label4);
+    layout->addLayout(buttons);
+    setMinimumWidth(560);
+    // Tab goes through the buttons as they stand: by rows, left to right.
+    setTabOrder(previewButton, printButton);
+    setTabOrder(printButton, pdfButton);
+    setTabOrder(pdfButton, setupButton);
+    setTabOrder(setupButton, mailButton);
+    setTabOrder(mailButton, exitButton);
+    previewButton->setFocus();
+}
+
+void FrmPrint::done(int result)
+{
+    m_state.selectionFormula.clear();
+    QDialog::done(result);
+}
+
+std::optional<PreparedReport> FrmPrint::prepare()
+{
+    if (!m_jobError.isEmpty()) {
+        m_dialogs.message(m_jobError, Dialogs::Icon::Critical, QStringLiteral("Errore"));
+        return std::nullopt;
+    }
+    try {
+        std::optional<PreparedReport> report;
+        {
+            const BusyCursor busy;
+            report = prepareReport(m_job);
+        }
+        if (report->rows.count() == 0) {
+            m_dialogs.message(QStringLiteral("Non ci sono dati che soddisfano la richiesta"), Dialogs::Icon::Information,
+                              attenzione);
+            return std::nullopt;
+        }
+        return report;
+    } catch (const ReportError &error) {
+        m_dialogs.message(error.message(), Dialogs::Icon::Warning, attenzione);
+    } catch (const db::DbError &error) {
+        m_dialogs.message(QStringLiteral("Errore nella lettura dei dati del report:\n") + error.message(),
+                          Dialogs::Icon::Critical, QStringLiteral("Errore"));
+    }
+    return std::nullopt;
+}
+
+void FrmPrint::fitPrinter(const PreparedReport &report)
+{
+    if (!m_printerSetUp)
+        preparePage(report, *m_printer);
+}
+
+void FrmPrint::preview()
+{
+    const std::optional<PreparedReport> report = prepare();
+    if (!report)
+        return;
+    fitPrinter(*report);
+    m_outputs->preview(*report, m_job.reportPath, *m_printer, this);
+}
+
+void FrmPrint::print()
+{
+    const std::optional<PreparedReport> report = prepare();
+    if (!report)
+        return;
+    fitPrinter(*report);
+    try {
+        if (!m_outputs->print(*report, *m_printer, this))
+            m_dialogs.message(QStringLiteral("Nessuna stampante disponibile: salvare il report in PDF."),
+                              Dialogs::Icon::Information, attenzione);
+    } catch (const ReportError &error) {
+        m_dialogs.message(error.message(), Dialogs::Icon::Warning, attenzione);
+    }
+}
+
+void FrmPrint::setUpPrinter()
+{
+    if (m_outputs->setUpPrinter(*m_printer, this))
+        m_printerSetUp = true;
+}
+
+void FrmPrint::savePdf()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = QFileInfo(m_job.fileName.isEmpty() ? QStringLiteral("report") : m_job.fileName).completeBaseName();
+    const QString path = m_outputs->pdfPath(QDir(folder).filePath(name + QStringLiteral(".pdf")), this);
+    if (path.isEmpty())
+        return;
+    const std::optional<PreparedReport> report = prepare();
+    if (!report)
+        return;
+    try {
+        const BusyCursor busy;
+        writePdf(*report, path);
+    } catch (const ReportError &error) {
+        m_dialogs.message(error.message(), Dialogs::Icon::Warning, attenzione);
+        return;
+    }
+    m_dialogs.message(QStringLiteral("Report salvato in ") + QDir::toNativeSeparators(path), Dialogs::Icon::Information,
+                      attenzione);
+}
+
+} // namespace reports

@@ -1,0 +1,130 @@
+#include "reports/frmstampeautomezzi.h"
+
+#include "app/program_state.h"
+#include "db/dberror.h"
+#include "forms/dialogs.h"
+#include "forms/fieldrules.h"
+#include "forms/opener.h"
+#include "reports/busycursor.h"
+#include "reports/exports.h"
+#include "reports/reporterror.h"
+#include "reports/schedules.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace reports {
+
+FrmStampeAutomezzi::FrmStampeAutomezzi(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent)
+    : QDialog(parent), m_state(state), m_dialogs(dialogs), m_opener(opener)
+{
+    setObjectName(QStringLiteral("Frmstampeautomezzi"));
+    setWindowTitle(QStringLiteral("Stampe automezzi"));
+    setMinimumWidth(360);
+
+    m_combo1 = new QComboBox(this);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->addItems({QStringLiteral("1-Scadenzario polizze"), QStringLiteral("2-Scadenzario bollo"),
+                        QStringLiteral("3-Scadenzario revisioni"), QStringLiteral("4-Scadenzario ENPI")});
+    m_from = dateField(0);
+    m_to = dateField(1);
+
+    auto *form = new QFormLayout;
+    const auto addRow = [this, form](const QString &caption, QWidget *field) {
+        auto *label = new QLabel(caption, this);
+        label->setBuddy(field);
+        form->addRow(label, field);
+    };
+    addRow(QStringLiteral("Tipo : "), m_combo1);
+    addRow(QStringLiteral("Dalla data : "), m_from);
+    addRow(QStringLiteral("Alla data : "), m_to);
+
+    auto *okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    auto *cancelButton = new QPushButton(QStringLiteral("Ann&ulla"), this);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton *button : {okButton, cancelButton})
+        button->setAutoDefault(false);
+    connect(okButton, &QPushButton::clicked, this, &FrmStampeAutomezzi::ok);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    setTabOrder(m_combo1, m_from);
+    setTabOrder(m_from, m_to);
+    setTabOrder(m_to, okButton);
+    setTabOrder(okButton, cancelButton);
+    m_combo1->setFocus();
+}
+
+QLineEdit *FrmStampeAutomezzi::dateField(int index)
+{
+    auto *field = new QLineEdit(this);
+    field->setObjectName(QStringLiteral("txtFields_%1").arg(index));
+    field->setMaxLength(10);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]*")), field));
+    field->installEventFilter(this);
+    connect(field, &QLineEdit::editingFinished, field,
+            [this, field] { field->setText(NormalizzaData(field->text(), m_state.workingYear)); });
+    return field;
+}
+
+bool FrmStampeAutomezzi::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter moves to the next field, Up arrow to the previous one.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(watched)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+        if (key == Qt::Key_Up) {
+            focusPreviousChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmStampeAutomezzi::ok()
+{
+    const QString from = NormalizzaData(m_from->text(), m_state.workingYear);
+    const QString to = NormalizzaData(m_to->text(), m_state.workingYear);
+    const int choice = m_combo1->currentText().section(QLatin1Char('-'), 0, 0).toInt();
+    const SchedulePrint schedule = schedulePrint(choice, from, to);
+    m_from->setText(schedule.fromDate);
+    m_to->setText(schedule.toDate);
+    m_state.fromDateText = schedule.fromDate;
+    m_state.toDateText = schedule.toDate;
+
+    try {
+        const BusyCursor busy;
+        exportVehicles(m_state.reportDatabase);
+    } catch (const ReportError &error) {
+        m_dialogs.message(error.message(), Dialogs::Icon::Warning, QStringLiteral("Attenzione!"));
+        return;
+    } catch (const db::DbError &error) {
+        m_dialogs.message(QStringLiteral("Errore nella preparazione dei dati di stampa:\n") + error.message(),
+                          Dialogs::Icon::Critical, QStringLiteral("Errore"));
+        return;
+    }
+
+    m_state.selectionFormula = schedule.selectionFormula;
+    m_state.reportCode = schedule.reportCode;
+    m_opener.open(QStringLiteral("frmprint"), this);
+}
+
+} // namespace reports

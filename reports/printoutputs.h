@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace reports {
+
+struct PreparedReport;
+
+// Where the print dialog sends a report: the platform's preview window, printer set-up and
+// file chooser in the program, a recording fake in tests.
+class PrintOutputs {
+public:
+    virtual ~PrintOutputs() = default;
+
+    // A preview window of the report, titled with the report file, until the user closes it.
+    virtual void preview(const PreparedReport &report, const QString &title, QPrinter &printer, QWidget *parent) = 0;
+
+    // Prints on the printer as it is set up; false when the system has no printer.
+    virtual bool print(const PreparedReport &report, QPrinter &printer, QWidget *parent) = 0;
+
+    // The printer set-up; false when the user cancels.
+    virtual bool setUpPrinter(QPrinter &printer, QWidget *parent) = 0;
+
+    // Where to save a PDF file; empty when the user cancels.
+    virtual QString pdfPath(const QString &suggested, QWidget *parent) = 0;
+};
+
+class WidgetPrintOutputs final : public PrintOutputs {
+public:
+    void preview(const PreparedReport &report, const QString &title, QPrinter &printer, QWidget *parent) override;
+    bool print(const PreparedReport &report, QPrinter &printer, QWidget *parent) override;
+    bool setUpPrinter(QPrinter &printer, QWidget *parent) override;
+    QString pdfPath(const QString &suggested, QWidget *parent) override;
+};
+
+} // namespace reports

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "reports/formula.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace reports {
+
+// How a value is written on paper: "data" (dd/mm/yyyy), "sino" (Sì/No), "elenco:a|b|c" (the
+// value is a position in the list), a number mask of formatNumber ("###,##0.00"), or nothing
+// (the value as stored, whole numbers without decimals). An empty value writes nothing.
+class ValueFormat {
+public:
+    ValueFormat() = default;
+
+    // Throws ReportError for a format it does not know.
+    static ValueFormat parse(const QString &text);
+
+    QString text(const FormulaValue &value) const;
+
+    bool isNumber() const { return m_kind == Kind::Mask; }
+    QString numberText(double value) const;
+
+private:
+    enum class Kind { Plain, Date, YesNo, Choice, Mask };
+    Kind m_kind = Kind::Plain;
+    QString m_mask;
+    QStringList m_choices;
+};
+
+} // namespace reports

@@ -1,0 +1,211 @@
+#include "db/query.h"
+#include "reports/frmprint.h"
+#include "reports/preparedreport.h"
+#include "reports/printoutputs.h"
+#include "reports/reportdatabase.h"
+#include "reporttesting.h"
+#include "support/scripteddialogs.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace reports;
+
+namespace {
+
+// Records what the dialog asks of the platform windows.
+class FakeOutputs final : public PrintOutputs {
+public:
+    void preview(const PreparedReport &report, const QString &title, QPrinter &, QWidget *) override
+    {
+        previews << QStringLiteral("%1|%2").arg(title).arg(report.rows.count());
+    }
+    bool print(const PreparedReport &report, QPrinter &printer, QWidget *) override
+    {
+        prints << QStringLiteral("%1|%2").arg(report.rows.count()).arg(printer.copyCount());
+        return hasPrinter;
+    }
+    bool setUpPrinter(QPrinter &, QWidget *) override { return true; }
+    QString pdfPath(const QString &suggested, QWidget *) override
+    {
+        suggestions << suggested;
+        return chosenPath;
+    }
+
+    QStringList previews, prints, suggestions;
+    bool hasPrinter = true;
+    QString chosenPath;
+};
+
+void click(QDialog &dialog, const char *name)
+{
+    auto *button = dialog.findChild<QPushButton *>(QLatin1String(name));
+    QVERIFY2(button, name);
+    QVERIFY2(button->isEnabled(), name);
+    button->click();
+}
+
+void fillVehicles(const CompanyFixture &fixture)
+{
+    fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE, TARGA, SCADPOL, DISABILITATO) VALUES "
+                 "('000001', 'GRU 30 T', 'AB123CD', '2019-06-30', 0), ('000002', 'ESCAVATORE', 'EF456GH', '2019-02-15', 0)");
+}
+
+} // namespace
+
+class TestFrmPrint : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsReportAndFormula_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("schedule") << 101 << "zeb-scadpolizze.rpt" << "Scadenzario polizze";
+        QTest::newRow("caption left unchanged") << 138 << "noleggi8.rpt" << "Stampa";
+        QTest::newRow("unknown code") << 77 << "" << "Stampa";
+    }
+    void showsReportAndFormula()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, file);
+        QFETCH(QString, caption);
+
+        CompanyFixture fixture;
+        ProgramState state = reportState(fixture, code, "{automezzi.codice}='000001'");
+        ScriptedDialogs dialogs;
+        FakeOutputs outputs;
+        FrmPrint dialog(state, dialogs, outputs);
+        QCOMPARE(dialog.objectName(), QStringLiteral("frmprint"));
+        QCOMPARE(dialog.windowTitle(), caption);
+        QCOMPARE(dialog.findChild<QLabel *>("Label1")->text(), QStringLiteral("{automezzi.codice}='000001'"));
+        QCOMPARE(dialog.findChild<QLabel *>("Label4")->text(),
+                 QStringLiteral("Nome Report : ") + (file.isEmpty() ? QString() : state.reportFolder + file));
+        QCOMPARE(dialog.findChild<QPushButton *>("Command2_0")->text(), QStringLiteral("Anteprima a &Video"));
+        QCOMPARE(dialog.findChild<QPushButton *>("Command2_1")->text(), QStringLiteral("&Stampa"));
+        QCOMPARE(dialog.findChild<QPushButton *>("Command2_2")->text(), QStringLiteral("&Uscita"));
+        QCOMPARE(dialog.findChild<QPushButton *>("Command1")->text(), QStringLiteral("&Imposta stampante"));
+        QCOMPARE(dialog.findChild<QPushButton *>("Command2_3")->text(), QStringLiteral("&E-Mail"));
+        QVERIFY(!dialog.findChild<QPushButton *>("Command2_3")->isEnabled());
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void closingClearsTheFormula()
+    {
+        CompanyFixture fixture;
+        ProgramState state = reportState(fixture, 101, "{automezzi.codice}='000001'");
+        ScriptedDialogs dialogs;
+        FakeOutputs outputs;
+        {
+            FrmPrint dialog(state, dialogs, outputs);
+            dialog.show();
+            click(dialog, "Command2_2");
+            QVERIFY(!dialog.isVisible());
+        }
+        QVERIFY(state.selectionFormula.isEmpty());
+
+        state.selectionFormula = QStringLiteral("{automezzi.codice}='000002'");
+        FrmPrint dialog(state, dialogs, outputs);
+        dialog.show();
+        dialog.close();
+        QVERIFY(state.selectionFormula.isEmpty());
+    }
+
+    void previewAndPrint()
+    {
+        CompanyFixture fixture;
+        fillVehicles(fixture);
+        ProgramState state = reportState(fixture, 101, "{automezzi.codice}='000001'");
+        ScriptedDialogs dialogs;
+        FakeOutputs outputs;
+        FrmPrint dialog(state, dialogs, outputs);
+        click(dialog, "Command2_0");
+        click(dialog, "Command2_0"); // as many times as wanted while the dialog is open
+        QCOMPARE(outputs.previews, QStringList(2, state.reportFolder + QStringLiteral("zeb-scadpolizze.rpt|1")));
+        click(dialog, "Command2_1");
+        QCOMPARE(outputs.prints, QStringList{"1|1"});
+        QVERIFY(dialogs.shown.isEmpty());
+
+        outputs.hasPrinter = false;
+        click(dialog, "Command2_1");
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Nessuna stampante disponibile: salvare il report in PDF."));
+    }
+
+    void deliveryNoteInThreeCopies()
+    {
+        CompanyFixture fixture;
+        ProgramState state = reportState(fixture, 100, "{Noleggifreddo.id}=7");
+        db::execute(openReportDatabase(state.reportDatabase), "INSERT INTO NoleggiFreddo (ID, numdoc) VALUES (7, 12)");
+        ScriptedDialogs dialogs;
+        FakeOutputs outputs;
+        FrmPrint dialog(state, dialogs, outputs);
+        click(dialog, "Command2_1");
+        QCOMPARE(outputs.prints, QStringList{"1|3"});
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("message"); // the start of the message
+        QTest::addColumn<int>("icon");
+
+        const int info = int(Dialogs::Icon::Information);
+        const int warning = int(Dialogs::Icon::Warning);
+        QTest::newRow("no data") << 101 << "{automezzi.codice}='999999'" << "Non ci sono dati che soddisfano la richiesta"
+                                 << info;
+        QTest::newRow("unknown code") << 77 << "" << "Nessun report è associato al codice di stampa 77." << warning;
+        QTest::newRow("bad formula") << 101 << "{automezzi.codice}=='1'" << "Formula di selezione non valida:" << warning;
+    }
+    void errors()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, formula);
+        QFETCH(QString, message);
+        QFETCH(int, icon);
+
+        CompanyFixture fixture;
+        fillVehicles(fixture);
+        ProgramState state = reportState(fixture, code, formula);
+        for (const char *command : {"Command2_0", "Command2_1", "cmdpdf"}) {
+            ScriptedDialogs dialogs;
+            FakeOutputs outputs;
+            outputs.chosenPath = fixture.folder() + QStringLiteral("/uscita.pdf");
+            FrmPrint dialog(state, dialogs, outputs);
+            click(dialog, command);
+            QCOMPARE(dialogs.shown.size(), 1);
+            QVERIFY2(dialogs.shown.first().text.startsWith(message), qPrintable(dialogs.shown.first().text));
+            QCOMPARE(int(dialogs.shown.first().icon), icon);
+            QCOMPARE(dialogs.shown.first().title, QStringLiteral("Attenzione!"));
+            QVERIFY(outputs.previews.isEmpty() && outputs.prints.isEmpty());
+            QVERIFY(!QFileInfo::exists(outputs.chosenPath));
+        }
+    }
+
+    void savesPdf()
+    {
+        CompanyFixture fixture;
+        fillVehicles(fixture);
+        ProgramState state = reportState(fixture, 101, "{automezzi.codice}='000002'");
+        ScriptedDialogs dialogs;
+        FakeOutputs outputs;
+        FrmPrint dialog(state, dialogs, outputs);
+
+        click(dialog, "cmdpdf"); // the file chooser cancelled: nothing happens
+        QVERIFY(outputs.suggestions.first().endsWith(QStringLiteral("/zeb-scadpolizze.pdf")));
+        QVERIFY(dialogs.shown.isEmpty());
+
+        outputs.chosenPath = fixture.folder() + QStringLiteral("/polizze.pdf");
+        click(dialog, "cmdpdf");
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Report salvato in ") + QDir::toNativeSeparators(outputs.chosenPath));
+        const QString text = pdfText(outputs.chosenPath);
+        QVERIFY2(text.contains("ESCAVATORE") && text.contains("15/02/2019"), qPrintable(text));
+        QVERIFY(!text.contains("GRU 30 T"));
+    }
+};
+
+QTEST_MAIN(TestFrmPrint)
+#include "tst_frmprint.moc"
