@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -16,6 +19,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("zeb2019"));
     QApplication::setOrganizationName(QStringLiteral("zeb2019"));
     QApplication::setApplicationDisplayName(programTitle());
+
+    // The office works in Italian: Qt's own dialogs (printing, input boxes, calendar) too.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     // The accounting suite passes one fixed-position argument; a path with blanks may reach
     // us split, so the pieces are joined back.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -45,8 +46,8 @@ bool WidgetDialogs::question(const QString &text, const QString &title, bool def
         QApplication::restoreOverrideCursor();
     QMessageBox box(boxIcon(icon), titleOrProgram(title), text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("&Sì"));
-    box.setButtonText(QMessageBox::No, QStringLiteral("&No"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
