@@ -5,6 +5,7 @@
 #include "db/query.h"
 #include "db/settings.h"
 #include "db/upgrade.h"
+#include "forms/datetext.h"
 #include "forms/dialogs.h"
 #include "forms/fieldrules.h"
 
@@ -69,7 +70,7 @@ bool runStartup(ProgramState &state, const QString &argument, const QDate &today
 
     state.workingDate = NormalizzaData(arg.mid(14, 10), state.workingYear);
     if (argument.size() < 3)
-        state.workingDate = today.toString(QStringLiteral("dd/MM/yyyy"));
+        state.workingDate = textOfDate(today);
 
     state.companyDatabase = path;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
