@@ -225,7 +225,9 @@ void FrmPianificazione::fillGrid()
 
     m_grid->clearContents();
     m_grid->setRowCount(0);
-    const QList<DayDocument> documents = dayDocuments(dateFromText(day), m_chkordxcli->isChecked());
+    QList<DayDocument> documents;
+    guardedStep(m_dialogs, objectName() + QStringLiteral(".Grid2"),
+                [&] { documents = dayDocuments(dateFromText(day), m_chkordxcli->isChecked()); });
     m_grid->setRowCount(int(documents.size()));
     for (int row = 0; row < documents.size(); ++row) {
         const DayDocument &document = documents.at(row);

@@ -329,13 +329,7 @@ bool RecordScreen::reloadRows()
 
 bool RecordScreen::guarded(const QString &command, const std::function<void()> &step)
 {
-    try {
-        step();
-        return true;
-    } catch (const db::DbError &error) {
-        MostraErrore(m_dialogs, error.number(), objectName() + QLatin1Char('.') + command, error.message());
-        return false;
-    }
+    return guardedStep(m_dialogs, objectName() + QLatin1Char('.') + command, step);
 }
 
 void RecordScreen::setMode(Mode mode, QWidget *focus)

@@ -39,7 +39,9 @@ FrmCommesseTrova::FrmCommesseTrova(ProgramState &state, Dialogs &dialogs, Opener
 
     auto *account = new QLabel(m_account, this);
     account->setObjectName(QStringLiteral("lblcodconto"));
-    auto *name = new QLabel(m_account.isEmpty() ? QString() : customerName(m_account), this);
+    auto *name = new QLabel(this);
+    if (!m_account.isEmpty())
+        guardedStep(m_dialogs, objectName() + QStringLiteral(".Form_Load"), [&] { name->setText(customerName(m_account)); });
     name->setObjectName(QStringLiteral("lblragsoc"));
     auto *customer = new QHBoxLayout;
     customer->addWidget(account);
@@ -101,7 +103,10 @@ FrmCommesseTrova::FrmCommesseTrova(ProgramState &state, Dialogs &dialogs, Opener
 
 void FrmCommesseTrova::fillList()
 {
-    const QList<JobListItem> jobs = m_account.isEmpty() ? QList<JobListItem>() : customerJobs(m_account, m_closed->isChecked());
+    QList<JobListItem> jobs;
+    if (!m_account.isEmpty())
+        guardedStep(m_dialogs, objectName() + QStringLiteral(".Grid1"),
+                    [&] { jobs = customerJobs(m_account, m_closed->isChecked()); });
     m_list->clearContents();
     m_list->setRowCount(int(jobs.size()));
     for (int row = 0; row < jobs.size(); ++row) {

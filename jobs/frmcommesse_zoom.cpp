@@ -194,7 +194,10 @@ void FrmCommesseZoom::chooseCustomer()
     m_state.searchResult.clear();
     m_opener.open(customerSearchScreen, this);
     m_account->setText(m_state.searchResult);
-    m_customer->setText(m_state.searchResult.isEmpty() ? QString() : customerName(m_state.searchResult));
+    QString name;
+    if (!m_state.searchResult.isEmpty())
+        guardedStep(m_dialogs, objectName() + QStringLiteral(".cmdtrova"), [&] { name = customerName(m_state.searchResult); });
+    m_customer->setText(name);
 }
 
 void FrmCommesseZoom::extract()
@@ -208,7 +211,8 @@ void FrmCommesseZoom::extract()
     filter.includeUnworked = m_unworked->isChecked();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<OverviewRow> jobs = jobOverview(filter);
+    QList<OverviewRow> jobs;
+    guardedStep(m_dialogs, objectName() + QStringLiteral(".cmdestrai"), [&] { jobs = jobOverview(filter); });
     m_grid->clearContents();
     m_grid->setRowCount(int(jobs.size()));
     for (int row = 0; row < jobs.size(); ++row)

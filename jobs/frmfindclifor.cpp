@@ -1,7 +1,7 @@
 #include "jobs/frmfindclifor.h"
 
 #include "app/program_state.h"
-#include "db/dberror.h"
+#include "forms/messages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -106,11 +106,7 @@ FrmFindCliFor::FrmFindCliFor(ProgramState &state, Dialogs &dialogs, QWidget *par
     connect(cancel, &QPushButton::clicked, this, &FrmFindCliFor::reject);
 
     m_text->setText(jobs::openCustomerSearch(m_state));
-    try {
-        m_containing->setChecked(jobs::containingByDefault());
-    } catch (const db::DbError &error) {
-        jobs::showSearchError(m_dialogs, objectName(), error);
-    }
+    guardedStep(m_dialogs, objectName(), [this] { m_containing->setChecked(jobs::containingByDefault()); });
     // A text handed over is searched at once; otherwise the user types one first.
     if (m_text->text().isEmpty())
         m_text->setFocus();

@@ -1,6 +1,7 @@
 #include "jobs/searchdialog.h"
 
 #include "db/dberror.h"
+#include "forms/messages.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -47,7 +48,7 @@ bool SearchDialog::fill()
         m_lines = findLines();
     } catch (const db::DbError &error) {
         QApplication::restoreOverrideCursor();
-        showSearchError(m_dialogs, objectName(), error);
+        MostraErrore(m_dialogs, objectName(), error);
         return false;
     }
     for (const SearchLine &line : std::as_const(m_lines))

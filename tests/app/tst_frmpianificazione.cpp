@@ -286,6 +286,19 @@ private Q_SLOTS:
         QCOMPARE(w.opener.opened, QStringList{screen});
     }
 
+    // A day that cannot be read is said in the error box; the window stays, its grid empty.
+    void unreadableDayIsShown()
+    {
+        Window w;
+        w.fixture.exec(QStringLiteral("DROP TABLE NOLEGGIFREDDO"));
+        w.open();
+        QCOMPARE(w.dialogs.shown.size(), 1);
+        QCOMPARE(w.dialogs.shown.last().title, QStringLiteral("Errore"));
+        QVERIFY(w.dialogs.lastText().startsWith(QStringLiteral("Errore # ")));
+        QVERIFY(w.dialogs.lastText().contains(QStringLiteral(" generato da frmpianificazione.Grid2\n")));
+        QCOMPARE(w.grid()->rowCount(), 0);
+    }
+
     void jobOrdersNeedBothScreens()
     {
         Window w;

@@ -183,6 +183,34 @@ private Q_SLOTS:
         QCOMPARE(s.state.filterTexts[1], QStringLiteral("1"));
     }
 
+    // A failing read is said in the error box, as every command says its errors; the screen
+    // stays with an empty list.
+    void databaseFailuresShown_data()
+    {
+        QTest::addColumn<bool>("overview");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("overview") << true << "frmcommesse_zoom.cmdestrai";
+        QTest::newRow("picker") << false << "frmcommesse_trova.Grid1";
+    }
+    void databaseFailuresShown()
+    {
+        QFETCH(bool, overview);
+        QFETCH(QString, source);
+        Screens s;
+        s.fixture.exec(QStringLiteral("DROP TABLE COMMESSE"));
+        s.state.keyText = alfa;
+        if (overview) {
+            s.overview();
+            s.click("cmdestrai");
+        } else {
+            s.picker();
+        }
+        QCOMPARE(s.dialogs.shown.size(), 1);
+        QCOMPARE(s.dialogs.shown.last().title, QStringLiteral("Errore"));
+        QVERIFY(s.dialogs.lastText().contains(QStringLiteral(" generato da ") + source + QLatin1Char('\n')));
+        QCOMPARE(s.find<QTableWidget>("Grid1")->rowCount(), 0);
+    }
+
     void pickerListsOpenOrClosedJobs()
     {
         Screens s;
