@@ -3,6 +3,7 @@
 #include "app/program_state.h"
 #include "forms/datetext.h"
 #include "forms/messages.h"
+#include "forms/screenparts.h"
 
 #include <QCalendarWidget>
 #include <QLocale>
@@ -21,9 +22,7 @@ FrmCalendario::FrmCalendario(ProgramState &state, QWidget *parent) : QDialog(par
     calendar->setGridVisible(true);
     calendar->setSelectedDate(dateFromText(m_state.workingDate));
 
-    auto *close = new QPushButton(QStringLiteral("Chiudi"), this);
-    close->setObjectName(QStringLiteral("Command1"));
-    close->setAutoDefault(false);
+    QPushButton *close = commandButton(this, QStringLiteral("Command1"), QStringLiteral("Chiudi"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(calendar);
