@@ -25,14 +25,6 @@ void ensureParametersRecord()
                 {1, QDate(1900, 1, 1)});
 }
 
-QStringList monthNames()
-{
-    return {QStringLiteral("Gennaio"),   QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-            QStringLiteral("Aprile"),    QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
-            QStringLiteral("Luglio"),    QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
-            QStringLiteral("Ottobre"),   QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
-}
-
 } // namespace
 
 QString reportFolderOf(const QString &path)

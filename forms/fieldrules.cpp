@@ -61,6 +61,14 @@ QString NomeGiorno(const QString &date)
     return QString::fromLatin1(names[day.dayOfWeek() - 1]);
 }
 
+QStringList monthNames()
+{
+    return {QStringLiteral("Gennaio"),   QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
+            QStringLiteral("Aprile"),    QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
+            QStringLiteral("Luglio"),    QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
+            QStringLiteral("Ottobre"),   QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
+}
+
 int GiorniMese(int month, int year)
 {
     switch (month) {

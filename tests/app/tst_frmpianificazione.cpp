@@ -1,8 +1,10 @@
 #include "app/frmpianificazione.h"
 #include "app/program_state.h"
 #include "support/companyrows.h"
+#include "support/controls.h"
 #include "support/fakeopener.h"
 #include "support/scripteddialogs.h"
+#include "support/workingstate.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -48,29 +50,18 @@ void registerAll(FakeOpener &opener)
 
 struct Window {
     CompanyFixture fixture;
-    ProgramState state;
+    ProgramState state = workingState(QStringLiteral("09/01/2019"));
     ScriptedDialogs dialogs;
     FakeOpener opener;
     std::unique_ptr<FrmPianificazione> window;
 
-    Window()
-    {
-        fillDays(fixture);
-        state.workingDate = QStringLiteral("09/01/2019");
-        state.workingYear = QStringLiteral("2019");
-    }
+    Window() { fillDays(fixture); }
     FrmPianificazione &open()
     {
         window = std::make_unique<FrmPianificazione>(state, dialogs, opener);
         return *window;
     }
-    template <typename T> T *find(const char *name) const
-    {
-        T *child = window->findChild<T *>(QString::fromLatin1(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
-    }
+    template <typename T> T *find(const char *name) const { return control<T>(window.get(), QString::fromLatin1(name)); }
     QTableWidget *grid() const { return find<QTableWidget>("Grid2"); }
     void click(const char *name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     void activateRow(int row) const
