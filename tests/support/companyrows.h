@@ -37,6 +37,17 @@ inline void deliveryNote(const CompanyFixture &f, int id, int number, const QDat
            {id, date.year(), number, date, account, job});
 }
 
+inline void vehicle(const CompanyFixture &f, const QString &code, const QString &description)
+{
+    f.exec(QStringLiteral("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE) VALUES (?, ?)"), {code, description});
+}
+
+inline void deadline(const CompanyFixture &f, const QString &vehicle, const QString &type, const QDate &date)
+{
+    f.exec(QStringLiteral("INSERT INTO AUTOMEZZISCAD (AUTOMEZZO, TIPOSCADENZA, datascadenza) VALUES (?, ?, ?)"),
+           {vehicle, type, date});
+}
+
 // Two customers and their jobs, as the job screens' tests know them. ALFA SCAVI: 1 PONTE
 // (05/11/2018, 15000), 2 ARGINE (20/01/2019, closed, 800.5), 3 SCUOLA (01/02/2019); BETA EDILE:
 // 4 STRADA (10/02/2019).
