@@ -26,6 +26,8 @@ void setUpRowView(QTableView *view)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    // One row is chosen at a time: the corner's "select all" has nothing to do.
+    view->setCornerButtonEnabled(false);
 }
 
 QTableWidget *rowGrid(QWidget *parent, const QString &name, const QString &accessibleName,

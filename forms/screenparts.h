@@ -18,8 +18,8 @@ QPushButton *commandButton(QWidget *parent, const QString &name, const QString &
 // What a screen reader says and the tooltip shows for a button that shows only an icon.
 void describeButton(QAbstractButton *button, const QString &text);
 
-// A list of rows in a grid, read only: whole rows chosen one at a time, rows as high as their
-// text.
+// A list of rows in a grid, read only: whole rows chosen one at a time (no "select all"
+// corner), rows as high as their text.
 void setUpRowView(QTableView *view);
 
 struct GridColumn {
