@@ -112,6 +112,8 @@ FrmCommesse::FrmCommesse(ProgramState &state, Dialogs &dialogs, Opener &opener, 
 
 void FrmCommesse::newRecord()
 {
+    // The engine numbers the new job when it is written.
+    m_id->clear();
     setText(createdField, state().workingDate);
 }
 

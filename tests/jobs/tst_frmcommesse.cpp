@@ -130,7 +130,9 @@ private Q_SLOTS:
     {
         Screen s;
         s.open();
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("3"));
         s.click("cmdadd");
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), QString()); // not the job shown before
         QCOMPARE(s.line("txtid")->text(), QStringLiteral("000005"));
         QVERIFY(s.line("txtid")->isReadOnly());
         QCOMPARE(s.line("txtFields_0")->text(), QStringLiteral("15/03/2019"));
