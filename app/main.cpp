@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -16,6 +19,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("zeb2019"));
     QApplication::setOrganizationName(QStringLiteral("zeb2019"));
     QApplication::setApplicationDisplayName(programTitle());
+    // Qt's own texts (a field's context menu, the calendar's tips) in Italian, where installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     // The accounting suite passes one fixed-position argument; a path with blanks may reach
     // us split, so the pieces are joined back.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -28,35 +29,43 @@ QString titleOrProgram(const QString &title)
     return title.isEmpty() ? programTitle() : title;
 }
 
+// A box must be read with the normal pointer, whatever long work showed the busy one.
+void normalPointer()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
 } // namespace
 
 void WidgetDialogs::message(const QString &text, Icon icon, const QString &title)
 {
-    // A message must be read with the normal pointer, whatever long work showed the busy one.
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    normalPointer();
     QMessageBox box(boxIcon(icon), titleOrProgram(title), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
 bool WidgetDialogs::question(const QString &text, const QString &title, bool defaultYes, Icon icon)
 {
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    normalPointer();
     QMessageBox box(boxIcon(icon), titleOrProgram(title), text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("&Sì"));
-    box.setButtonText(QMessageBox::No, QStringLiteral("&No"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> WidgetDialogs::input(const QString &prompt, const QString &title, const QString &initial)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), titleOrProgram(title), prompt,
-                                               QLineEdit::Normal, initial, &ok);
-    if (!ok)
+    normalPointer();
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(titleOrProgram(title));
+    box.setLabelText(prompt);
+    box.setTextValue(initial);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("&Annulla"));
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box.textValue();
 }
