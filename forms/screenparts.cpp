@@ -28,6 +28,8 @@ void setUpRowView(QTableView *view)
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     // One row is chosen at a time: the corner's "select all" has nothing to do.
     view->setCornerButtonEnabled(false);
+    // The arrows move between rows; Tab leaves the list for the next control.
+    view->setTabKeyNavigation(false);
 }
 
 QTableWidget *rowGrid(QWidget *parent, const QString &name, const QString &accessibleName,

@@ -19,7 +19,7 @@ QPushButton *commandButton(QWidget *parent, const QString &name, const QString &
 void describeButton(QAbstractButton *button, const QString &text);
 
 // A list of rows in a grid, read only: whole rows chosen one at a time (no "select all"
-// corner), rows as high as their text.
+// corner), rows as high as their text, Tab moving on to the next control.
 void setUpRowView(QTableView *view);
 
 struct GridColumn {

@@ -8,6 +8,7 @@
 #include "support/workingstate.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QFormLayout>
@@ -19,8 +20,8 @@
 
 // Every screen the program registers, opened as the program opens it, is usable from the
 // keyboard and by a screen reader: a field's caption is its buddy, an accelerator reaches what
-// it names, a button a user can press that shows only an icon says what it does, the window
-// has a title.
+// it names, a button a user can press that shows only an icon says what it does, Tab leaves a
+// list, the window has a title.
 
 namespace {
 
@@ -115,6 +116,11 @@ QStringList faultsOf(QWidget *screen)
         const QChar key = accelerator(button->text());
         if (!key.isNull() && reachable(button))
             accelerators[key] << named(button);
+    }
+
+    for (QAbstractItemView *list : screen->findChildren<QAbstractItemView *>()) {
+        if (list->isVisibleTo(screen) && list->tabKeyNavigation())
+            faults << QStringLiteral("Tab does not leave %1").arg(named(list));
     }
 
     // A command's accelerator must reach the command: another control with the same letter
