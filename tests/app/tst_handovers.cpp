@@ -1,11 +1,7 @@
 #include "app/frmpianificazione.h"
-#include "app/screens.h"
-#include "forms/opener.h"
+#include "programfixture.h"
 #include "support/companyrows.h"
 #include "support/controls.h"
-#include "support/modalscript.h"
-#include "support/scripteddialogs.h"
-#include "support/workingstate.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -29,12 +25,7 @@ using rows::beta;
 // hand-over values it finds and runs what the test gives it.
 const QString probeScreen = QStringLiteral("frmscadenzeaut");
 
-struct Program {
-    CompanyFixture fixture;
-    ProgramState state = workingState(QStringLiteral("15/03/2019"));
-    ScriptedDialogs dialogs;
-    ScreenRegistry screens;
-    ModalScript script;
+struct Program : ProgramFixture {
     std::unique_ptr<FrmPianificazione> window;
 
     // Two customers and their jobs; two vehicles, the crane with two deadlines.
@@ -46,7 +37,6 @@ struct Program {
         rows::deadline(fixture, QStringLiteral("000001"), QStringLiteral("02"), QDate(2019, 6, 30));
         rows::deadline(fixture, QStringLiteral("000001"), QStringLiteral("01"), QDate(2019, 3, 31));
         rows::deadline(fixture, QStringLiteral("000002"), QStringLiteral("03"), QDate(2019, 1, 15));
-        registerScreens(screens, state, dialogs);
     }
     void start()
     {

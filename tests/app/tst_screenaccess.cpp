@@ -1,11 +1,6 @@
 #include "app/frmpianificazione.h"
-#include "app/screens.h"
-#include "forms/opener.h"
+#include "programfixture.h"
 #include "support/companyrows.h"
-#include "support/controls.h"
-#include "support/modalscript.h"
-#include "support/scripteddialogs.h"
-#include "support/workingstate.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -149,20 +144,13 @@ QStringList faultsInEveryState(QDialog *screen)
     return faults;
 }
 
-struct Program {
-    CompanyFixture fixture;
-    ProgramState state = workingState(QStringLiteral("15/03/2019"));
-    ScriptedDialogs dialogs;
-    ScreenRegistry screens;
-    ModalScript script;
-
+struct Program : ProgramFixture {
     // A few rows to show, and the hand-over values a screen may be opened with: a customer,
     // a vehicle, the table of sites (searched by text).
     Program()
     {
         rows::twoCustomersWithJobs(fixture);
         rows::vehicle(fixture, QStringLiteral("000001"), QStringLiteral("GRU 50 T"));
-        registerScreens(screens, state, dialogs);
         state.customerAccount = alfa;
         state.keyText = alfa;
         state.vehicleCode = QStringLiteral("000001");
