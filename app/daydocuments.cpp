@@ -3,7 +3,6 @@
 #include "db/connections.h"
 #include "db/query.h"
 #include "forms/datetext.h"
-#include "forms/fieldvalues.h"
 
 #include <QSqlQuery>
 

@@ -3,7 +3,9 @@
 #include "app/program_state.h"
 #include "forms/datetext.h"
 #include "forms/messages.h"
+#include "forms/screenparts.h"
 
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -19,11 +21,15 @@ FrmCalendario::FrmCalendario(ProgramState &state, QWidget *parent) : QDialog(par
     calendar->setAccessibleName(QStringLiteral("Calendario"));
     calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     calendar->setGridVisible(true);
+    // The month arrows show only an icon.
+    for (const auto &[arrow, text] : {std::pair{"qt_calendar_prevmonth", "Mese precedente"},
+                                      std::pair{"qt_calendar_nextmonth", "Mese successivo"}}) {
+        if (auto *button = calendar->findChild<QAbstractButton *>(QString::fromLatin1(arrow)))
+            describeButton(button, QString::fromLatin1(text));
+    }
     calendar->setSelectedDate(dateFromText(m_state.workingDate));
 
-    auto *close = new QPushButton(QStringLiteral("Chiudi"), this);
-    close->setObjectName(QStringLiteral("Command1"));
-    close->setAutoDefault(false);
+    QPushButton *close = commandButton(this, QStringLiteral("Command1"), QStringLiteral("Chiudi"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(calendar);

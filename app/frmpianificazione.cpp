@@ -7,11 +7,11 @@
 #include "forms/fieldrules.h"
 #include "forms/messages.h"
 #include "forms/opener.h"
+#include "forms/screenparts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,14 +33,16 @@ const QString calendarScreen = QStringLiteral("frmCalendario");
 const QString customerSearchScreen = QStringLiteral("frmfindclifor");
 const QString jobOrdersScreen = QStringLiteral("frmcommesse");
 
-// Grid columns: header and width in twips (15 to a pixel); 0 keeps the default width.
-struct GridColumn {
-    const char *header;
-    int twips;
-};
-const GridColumn gridColumns[] = {{"Id", 0},          {"Tipo", 0},         {"Data", 1000},
-                                  {"Cliente", 3000},  {"Commessa", 3000},  {"Riferimento", 2000},
-                                  {"Attività da svolgere", 6000}};
+// The layout's widths are in twips, 15 to a pixel; 0 keeps the default width.
+constexpr int twips = 15;
+const QList<GridColumn> gridColumns = {
+    {QStringLiteral("Id")},
+    {QStringLiteral("Tipo")},
+    {QStringLiteral("Data"), 1000 / twips},
+    {QStringLiteral("Cliente"), 3000 / twips},
+    {QStringLiteral("Commessa"), 3000 / twips},
+    {QStringLiteral("Riferimento"), 2000 / twips},
+    {QStringLiteral("Attività da svolgere"), 6000 / twips}};
 
 QLineEdit *dateBox(const QString &name, QWidget *parent)
 {
@@ -54,11 +56,9 @@ QLineEdit *dateBox(const QString &name, QWidget *parent)
 
 QPushButton *arrowButton(const QString &name, QStyle::StandardPixmap icon, const QString &text, QWidget *parent)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
+    QPushButton *button = commandButton(parent, name, QString());
     button->setIcon(parent->style()->standardIcon(icon));
-    button->setAccessibleName(text);
-    button->setToolTip(text);
+    describeButton(button, text);
     return button;
 }
 
@@ -72,24 +72,10 @@ FrmPianificazione::FrmPianificazione(ProgramState &state, Dialogs &dialogs, Open
     // Created in the order Tab walks them: the day bar, the grid, the commands.
     QWidget *dayBar = buildDayBar(central);
 
-    m_grid = new QTableWidget(0, int(std::size(gridColumns)), central);
-    m_grid->setObjectName(QStringLiteral("Grid2"));
-    m_grid->setAccessibleName(QStringLiteral("Documenti del giorno"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->verticalHeader()->hide();
-    QStringList headers;
-    for (int column = 0; column < int(std::size(gridColumns)); ++column) {
-        headers << QString::fromUtf8(gridColumns[column].header);
-        if (gridColumns[column].twips > 0)
-            m_grid->setColumnWidth(column, gridColumns[column].twips / 15);
-    }
-    m_grid->setHorizontalHeaderLabels(headers);
+    m_grid = rowGrid(central, QStringLiteral("Grid2"), QStringLiteral("Documenti del giorno"), gridColumns);
     // The layout's date column is narrower than a date in today's fonts; a date is never cut.
     const int dateWidth = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 12;
     m_grid->setColumnWidth(2, std::max(m_grid->columnWidth(2), dateWidth));
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     // Enter on a row does what a double-click does.
     connect(m_grid, &QTableWidget::activated, this, [this](const QModelIndex &index) { openRow(index.row()); });
 
@@ -128,13 +114,11 @@ QWidget *FrmPianificazione::buildDayBar(QWidget *parent)
     auto *forward = arrowButton(QStringLiteral("CMDAVANTI"), QStyle::SP_ArrowRight, QStringLiteral("Giorno successivo"), bar);
     connect(forward, &QPushButton::clicked, this, [this] { moveDay(1); });
 
-    auto *pick = new QPushButton(QStringLiteral("Seleziona una data"), bar);
-    pick->setObjectName(QStringLiteral("CmdVaiAllaData"));
+    QPushButton *pick = commandButton(bar, QStringLiteral("CmdVaiAllaData"), QStringLiteral("Seleziona una data"));
     pick->setEnabled(m_opener.canOpen(calendarScreen));
     connect(pick, &QPushButton::clicked, this, &FrmPianificazione::goToDate);
 
-    auto *refresh = new QPushButton(QStringLiteral("Aggiorna"), bar);
-    refresh->setObjectName(QStringLiteral("cmdAggiorna"));
+    QPushButton *refresh = commandButton(bar, QStringLiteral("cmdAggiorna"), QStringLiteral("Aggiorna"));
     connect(refresh, &QPushButton::clicked, this, &FrmPianificazione::fillGrid);
 
     m_chkordxcli = new QCheckBox(QStringLiteral("Ordina per cliente/commessa"), bar);
@@ -202,8 +186,7 @@ QWidget *FrmPianificazione::buildCommands(QWidget *parent)
 QPushButton *FrmPianificazione::addCommand(QWidget *parent, const QString &name, const QString &caption,
                                            const QStringList &screens)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
+    QPushButton *button = commandButton(parent, name, caption);
     // A command whose screen is not part of this build stays inert.
     bool available = true;
     for (const QString &screen : screens)
@@ -225,7 +208,9 @@ void FrmPianificazione::fillGrid()
 
     m_grid->clearContents();
     m_grid->setRowCount(0);
-    const QList<DayDocument> documents = dayDocuments(dateFromText(day), m_chkordxcli->isChecked());
+    QList<DayDocument> documents;
+    guardedStep(m_dialogs, objectName() + QStringLiteral(".Grid2"),
+                [&] { documents = dayDocuments(dateFromText(day), m_chkordxcli->isChecked()); });
     m_grid->setRowCount(int(documents.size()));
     for (int row = 0; row < documents.size(); ++row) {
         const DayDocument &document = documents.at(row);

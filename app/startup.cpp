@@ -5,6 +5,7 @@
 #include "db/query.h"
 #include "db/settings.h"
 #include "db/upgrade.h"
+#include "forms/datetext.h"
 #include "forms/dialogs.h"
 #include "forms/fieldrules.h"
 
@@ -22,14 +23,6 @@ void ensureParametersRecord()
         return;
     db::execute(base, QStringLiteral("INSERT INTO ZEB_PARAMETRI (PARAM0, DATAULTGEN) VALUES (?, ?)"),
                 {1, QDate(1900, 1, 1)});
-}
-
-QStringList monthNames()
-{
-    return {QStringLiteral("Gennaio"),   QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-            QStringLiteral("Aprile"),    QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
-            QStringLiteral("Luglio"),    QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
-            QStringLiteral("Ottobre"),   QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
 }
 
 } // namespace
@@ -69,7 +62,7 @@ bool runStartup(ProgramState &state, const QString &argument, const QDate &today
 
     state.workingDate = NormalizzaData(arg.mid(14, 10), state.workingYear);
     if (argument.size() < 3)
-        state.workingDate = today.toString(QStringLiteral("dd/MM/yyyy"));
+        state.workingDate = textOfDate(today);
 
     state.companyDatabase = path;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {

@@ -1,5 +1,6 @@
 #include "forms/fieldrules.h"
 
+#include "forms/datetext.h"
 #include "forms/numberformat.h"
 
 #include <QDate>
@@ -36,7 +37,7 @@ QString NormalizzaData(const QString &text, const QString &workingYear)
     const QDate date(year, month, int(day));
     if (!date.isValid() || year < 100)
         return QString();
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
+    return textOfDate(date);
 }
 
 QString TogliCaratteri(const QString &text, const QString &characters)
@@ -54,10 +55,18 @@ QString NomeGiorno(const QString &date)
 {
     static const char *const names[] = {"Lunedi'", "Martedi'", "Mercoledi'", "Giovedi'",
                                         "Venerdi'", "Sabato", "Domenica"};
-    const QDate day = QDate::fromString(date, QStringLiteral("dd/MM/yyyy"));
+    const QDate day = dateFromText(date);
     if (!day.isValid())
         return QString();
     return QString::fromLatin1(names[day.dayOfWeek() - 1]);
+}
+
+QStringList monthNames()
+{
+    return {QStringLiteral("Gennaio"),   QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
+            QStringLiteral("Aprile"),    QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
+            QStringLiteral("Luglio"),    QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
+            QStringLiteral("Ottobre"),   QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
 }
 
 int GiorniMese(int month, int year)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Text rules shared by every data-entry field: which keys a field accepts, how a typed date is
 // completed and checked, how a tagged field is shown, the weekday and month helpers.
@@ -24,6 +25,9 @@ QString TogliCaratteri(const QString &text, const QString &characters);
 
 // The Italian weekday name of a "dd/mm/yyyy" date ("Lunedi'"); empty for an invalid date.
 QString NomeGiorno(const QString &date);
+
+// The Italian month names, "Gennaio" first.
+QStringList monthNames();
 
 // Days in the month; 0 for a month number outside 1..12. February has 29 days in every year
 // divisible by 4.

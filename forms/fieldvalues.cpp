@@ -1,18 +1,6 @@
 #include "forms/fieldvalues.h"
 
-#include <QDate>
-
-QString dateText(const QVariant &stored)
-{
-    if (stored.isNull())
-        return QString();
-    QDate date;
-    if (stored.typeId() == QMetaType::QDate || stored.typeId() == QMetaType::QDateTime)
-        date = stored.toDate();
-    else
-        date = QDate::fromString(stored.toString().left(10), Qt::ISODate);
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
+#include "forms/datetext.h"
 
 QString displayValue(const QVariant &stored, const FieldTag &tag, int maxLength, bool decode)
 {
@@ -45,7 +33,7 @@ std::optional<QVariant> storedValue(const QString &text, const FieldTag &tag, co
         const QString normal = NormalizzaData(text, workingYear);
         if (normal.isEmpty())
             return std::nullopt;
-        return QVariant(QDate::fromString(normal, QStringLiteral("dd/MM/yyyy")));
+        return QVariant(dateFromText(normal));
     }
     case FieldTag::Kind::Integer: {
         if (empty)

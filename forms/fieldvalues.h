@@ -17,6 +17,3 @@ QString displayValue(const QVariant &stored, const FieldTag &tag, int maxLength 
 
 // The value a field's text stores; nullopt when the text is not a valid value of its kind.
 std::optional<QVariant> storedValue(const QString &text, const FieldTag &tag, const QString &workingYear);
-
-// A stored date (ISO text or a date) as "dd/mm/yyyy"; empty for Null or anything else.
-QString dateText(const QVariant &stored);

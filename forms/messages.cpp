@@ -1,5 +1,6 @@
 #include "forms/messages.h"
 
+#include "db/dberror.h"
 #include "forms/dialogs.h"
 
 #include <QApplication>
@@ -26,6 +27,22 @@ void MostraErrore(Dialogs &dialogs, int number, const QString &source, const QSt
                         + QLatin1Char('\n') + description,
                     Dialogs::Icon::Information, QStringLiteral("Errore"));
     restorePointer();
+}
+
+void MostraErrore(Dialogs &dialogs, const QString &source, const db::DbError &error)
+{
+    MostraErrore(dialogs, error.number(), source, error.message());
+}
+
+bool guardedStep(Dialogs &dialogs, const QString &source, const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (const db::DbError &error) {
+        MostraErrore(dialogs, source, error);
+        return false;
+    }
 }
 
 void AvvisoObbligatorio(Dialogs &dialogs)

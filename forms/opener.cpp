@@ -9,6 +9,11 @@ void ScreenRegistry::add(const QString &screen, Factory factory)
     m_factories.insert(screen.toLower(), std::move(factory));
 }
 
+QStringList ScreenRegistry::names() const
+{
+    return m_factories.keys();
+}
+
 bool ScreenRegistry::canOpen(const QString &screen) const
 {
     return m_factories.contains(screen.toLower());

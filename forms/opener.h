@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,6 +28,8 @@ public:
     using Factory = std::function<QDialog *(QWidget *parent)>;
 
     void add(const QString &screen, Factory factory);
+    // The registered names, lower case.
+    QStringList names() const;
     bool canOpen(const QString &screen) const override;
     void open(const QString &screen, QWidget *parent) override;
 

@@ -7,6 +7,7 @@
 #include "forms/fieldvalues.h"
 #include "forms/messages.h"
 #include "forms/opener.h"
+#include "forms/screenparts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,14 +33,6 @@ namespace {
 const QString cancelCaption = QStringLiteral("&Annulla");
 const QString deleteCaptionAfterUse = QStringLiteral("&Cancella");
 const QString tableSearch = QStringLiteral("frmfindtabella");
-
-QPushButton *commandButton(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -76,11 +69,8 @@ void RecordScreen::setUp(Definition definition)
     m_grid->setAccessibleName(QStringLiteral("Elenco"));
     m_gridModel = new RecordGridModel(*m_table, m_definition.grid, this);
     m_grid->setModel(m_gridModel);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpRowView(m_grid);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 if (m_mode == Mode::Browse && current.isValid() && current.row() != m_row)
@@ -250,8 +240,7 @@ QWidget *RecordScreen::buildNavigator()
         auto *button = new QToolButton(m_navigator);
         button->setObjectName(QString::fromLatin1(step.name));
         button->setIcon(style()->standardIcon(step.icon));
-        button->setAccessibleName(QString::fromLatin1(step.text));
-        button->setToolTip(QString::fromLatin1(step.text));
+        describeButton(button, QString::fromLatin1(step.text));
         button->setAutoRaise(true);
         const std::function<int()> target = step.row;
         connect(button, &QToolButton::clicked, this, [this, target] {
@@ -329,13 +318,7 @@ bool RecordScreen::reloadRows()
 
 bool RecordScreen::guarded(const QString &command, const std::function<void()> &step)
 {
-    try {
-        step();
-        return true;
-    } catch (const db::DbError &error) {
-        MostraErrore(m_dialogs, error.number(), objectName() + QLatin1Char('.') + command, error.message());
-        return false;
-    }
+    return guardedStep(m_dialogs, objectName() + QLatin1Char('.') + command, step);
 }
 
 void RecordScreen::setMode(Mode mode, QWidget *focus)

@@ -29,21 +29,25 @@ QString titleOrProgram(const QString &title)
     return title.isEmpty() ? programTitle() : title;
 }
 
+// A box must be read with the normal pointer, whatever long work showed the busy one.
+void normalPointer()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
 } // namespace
 
 void WidgetDialogs::message(const QString &text, Icon icon, const QString &title)
 {
-    // A message must be read with the normal pointer, whatever long work showed the busy one.
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    normalPointer();
     QMessageBox box(boxIcon(icon), titleOrProgram(title), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
 bool WidgetDialogs::question(const QString &text, const QString &title, bool defaultYes, Icon icon)
 {
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    normalPointer();
     QMessageBox box(boxIcon(icon), titleOrProgram(title), text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sì"));
@@ -54,10 +58,14 @@ bool WidgetDialogs::question(const QString &text, const QString &title, bool def
 
 std::optional<QString> WidgetDialogs::input(const QString &prompt, const QString &title, const QString &initial)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), titleOrProgram(title), prompt,
-                                               QLineEdit::Normal, initial, &ok);
-    if (!ok)
+    normalPointer();
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(titleOrProgram(title));
+    box.setLabelText(prompt);
+    box.setTextValue(initial);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("&Annulla"));
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box.textValue();
 }

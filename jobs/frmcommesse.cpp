@@ -36,21 +36,23 @@ RecordScreen::Definition definition(const QString &account)
                {account},
                {QStringLiteral("IDCOMMESSA")}};
     d.fields = {
-        Field(codeField, "codice", "&Numero interno :").limit(6).filter(KeyFilter::Digits),
+        // The accelerators leave the commands' letters (A, M, R, T, E, C, U) to the commands.
+        // The internal number is never typed and "Data Ordine" has no letter left.
+        Field(codeField, "codice", "Numero interno :").limit(6).filter(KeyFilter::Digits),
         Field(createdField, "DATAINS", "&Data creazione:").tagged("DAT OBB").limit(10),
-        Field(descriptionField, "DESCRIZIONE", "D&escrizione :").tagged("OBB").limit(100),
-        Field("txtFields_2", "UBICAZIONE", "&Ubicazione  cantiere  :").limit(100),
+        Field(descriptionField, "DESCRIZIONE", "De&scrizione :").tagged("OBB").limit(100),
+        Field("txtFields_2", "UBICAZIONE", "U&bicazione  cantiere  :").limit(100),
         Field("txtFields_3", "CITTA", "C&ittà :").limit(50),
-        Field("txtFields_4", "TELEFONI", "&Telefoni :").limit(50),
-        Field("txtFields_5", "RESPONSABILE", "&Responsabile :").limit(50),
+        Field("txtFields_4", "TELEFONI", "Te&lefoni :").limit(50),
+        Field("txtFields_5", "RESPONSABILE", "Res&ponsabile :").limit(50),
         Field("txtFields_6", "NRORDINE", "Nr. &ordine :").limit(30),
-        Field("txtFields_7", "Dataordine", "Data O&rdine :").tagged("DAT").limit(10),
+        Field("txtFields_7", "Dataordine", "Data Ordine :").tagged("DAT").limit(10),
         Field("txtFields_8", "Datainizio", "Data ini&zio :").tagged("DAT").limit(10),
         Field("txtFields_9", "Datafine", "Data &fine :").tagged("DAT").limit(10),
-        Field(amountField, "IMPORTO", "Importo &preventivato :").tagged("DEC=2").limit(14),
-        Field("chkClose", "Stato", "&Chiusa").check(),
-        Field("txtFields_12", "DESEXT", "Attività da s&volgere :").notes(),
-        Field("txtFields_11", "NOTE", "&Annotazioni :").notes(),
+        Field(amountField, "IMPORTO", "Importo pre&ventivato :").tagged("DEC=2").limit(14),
+        Field("chkClose", "Stato", "C&hiusa").check(),
+        Field("txtFields_12", "DESEXT", "Attività da svol&gere :").notes(),
+        Field("txtFields_11", "NOTE", "An&notazioni :").notes(),
     };
     d.codeField = codeField;
     d.fieldColumns = 2;
@@ -110,6 +112,8 @@ FrmCommesse::FrmCommesse(ProgramState &state, Dialogs &dialogs, Opener &opener, 
 
 void FrmCommesse::newRecord()
 {
+    // The engine numbers the new job when it is written.
+    m_id->clear();
     setText(createdField, state().workingDate);
 }
 

@@ -4,6 +4,7 @@
 #include "forms/dialogs.h"
 #include "forms/messages.h"
 #include "forms/opener.h"
+#include "forms/screenparts.h"
 #include "jobs/joborders.h"
 
 #include <QButtonGroup>
@@ -20,14 +21,6 @@ namespace {
 
 const QString jobOrdersScreen = QStringLiteral("frmcommesse");
 
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *command = new QPushButton(caption, parent);
-    command->setObjectName(name);
-    command->setAutoDefault(false);
-    return command;
-}
-
 } // namespace
 
 FrmCommesseTrova::FrmCommesseTrova(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent)
@@ -39,7 +32,9 @@ FrmCommesseTrova::FrmCommesseTrova(ProgramState &state, Dialogs &dialogs, Opener
 
     auto *account = new QLabel(m_account, this);
     account->setObjectName(QStringLiteral("lblcodconto"));
-    auto *name = new QLabel(m_account.isEmpty() ? QString() : customerName(m_account), this);
+    auto *name = new QLabel(this);
+    if (!m_account.isEmpty())
+        guardedStep(m_dialogs, objectName() + QStringLiteral(".Form_Load"), [&] { name->setText(customerName(m_account)); });
     name->setObjectName(QStringLiteral("lblragsoc"));
     auto *customer = new QHBoxLayout;
     customer->addWidget(account);
@@ -59,26 +54,17 @@ FrmCommesseTrova::FrmCommesseTrova(ProgramState &state, Dialogs &dialogs, Opener
     kindRow->addWidget(m_closed);
     kindRow->addStretch(1);
 
-    m_list = new QTableWidget(0, 3, this);
-    m_list->setObjectName(QStringLiteral("Grid1"));
-    m_list->setAccessibleName(QStringLiteral("Commesse"));
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Id"), QStringLiteral("Data Ins."), QStringLiteral("Descrizione")});
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
-    m_list->setColumnWidth(0, 60);
-    m_list->setColumnWidth(1, 90);
+    m_list = rowGrid(this, QStringLiteral("Grid1"), QStringLiteral("Commesse"),
+                     {{QStringLiteral("Id"), 60}, {QStringLiteral("Data Ins."), 90}, {QStringLiteral("Descrizione")}});
     m_list->horizontalHeader()->setStretchLastSection(true);
     // Enter or a double-click on a job confirms it.
     connect(m_list, &QTableWidget::activated, this, &FrmCommesseTrova::confirm);
 
-    auto *ok = button(QStringLiteral("Command1"), QStringLiteral("&Conferma"), this);
+    auto *ok = commandButton(this, QStringLiteral("Command1"), QStringLiteral("&Conferma"));
     connect(ok, &QPushButton::clicked, this, &FrmCommesseTrova::confirm);
-    auto *cancel = button(QStringLiteral("Command2"), QStringLiteral("&Annulla"), this);
+    auto *cancel = commandButton(this, QStringLiteral("Command2"), QStringLiteral("&Annulla"));
     connect(cancel, &QPushButton::clicked, this, &FrmCommesseTrova::reject);
-    auto *add = button(QStringLiteral("cmdadd"), QStringLiteral("&Nuova"), this);
+    auto *add = commandButton(this, QStringLiteral("cmdadd"), QStringLiteral("&Nuova"));
     add->setEnabled(m_opener.canOpen(jobOrdersScreen));
     connect(add, &QPushButton::clicked, this, &FrmCommesseTrova::addJob);
     auto *commands = new QHBoxLayout;
@@ -101,7 +87,10 @@ FrmCommesseTrova::FrmCommesseTrova(ProgramState &state, Dialogs &dialogs, Opener
 
 void FrmCommesseTrova::fillList()
 {
-    const QList<JobListItem> jobs = m_account.isEmpty() ? QList<JobListItem>() : customerJobs(m_account, m_closed->isChecked());
+    QList<JobListItem> jobs;
+    if (!m_account.isEmpty())
+        guardedStep(m_dialogs, objectName() + QStringLiteral(".Grid1"),
+                    [&] { jobs = customerJobs(m_account, m_closed->isChecked()); });
     m_list->clearContents();
     m_list->setRowCount(int(jobs.size()));
     for (int row = 0; row < jobs.size(); ++row) {

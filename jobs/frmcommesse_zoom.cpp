@@ -7,6 +7,7 @@
 #include "forms/messages.h"
 #include "forms/numberformat.h"
 #include "forms/opener.h"
+#include "forms/screenparts.h"
 #include "jobs/joborders.h"
 #include "jobs/joboverview.h"
 
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,14 +30,12 @@ const QString movementReportScreen = QStringLiteral("FrmprintMovimenti");
 const QString amountMask = QStringLiteral("###,##0.00");
 const QString attenzione = QStringLiteral("Attenzione!");
 
-struct GridColumn {
-    const char *header;
-    int width;
-};
-const GridColumn gridColumns[] = {
-    {"Id", 50},          {"Data", 80},         {"Cliente", 200},     {"Commessa", 220},  {"Dt 1° Rapp.", 80},
-    {"Dt Ul Rapp.", 80}, {"Dt 1° Fr.", 80},    {"Dt Ul Fr.", 80},    {"Prevent.", 90},   {"Fatturato", 90},
-    {"Stato", 55},       {"Conto", 75},        {"Id_Commessa", 90}};
+const QList<GridColumn> gridColumns = {
+    {QStringLiteral("Id"), 50},          {QStringLiteral("Data"), 80},         {QStringLiteral("Cliente"), 200},
+    {QStringLiteral("Commessa"), 220},   {QStringLiteral("Dt 1° Rapp."), 80},  {QStringLiteral("Dt Ul Rapp."), 80},
+    {QStringLiteral("Dt 1° Fr."), 80},   {QStringLiteral("Dt Ul Fr."), 80},    {QStringLiteral("Prevent."), 90},
+    {QStringLiteral("Fatturato"), 90},   {QStringLiteral("Stato"), 55},        {QStringLiteral("Conto"), 75},
+    {QStringLiteral("Id_Commessa"), 90}};
 enum Column { IdColumn = 0, AccountColumn = 11 };
 
 // A date field with the shared input rules: digits only, completed on leaving.
@@ -52,14 +50,6 @@ QLineEdit *dateField(const QString &name, FieldBehaviour *behaviour, QWidget *pa
     return field;
 }
 
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *command = new QPushButton(caption, parent);
-    command->setObjectName(name);
-    command->setAutoDefault(false);
-    return command;
-}
-
 } // namespace
 
 FrmCommesseZoom::FrmCommesseZoom(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent)
@@ -69,28 +59,15 @@ FrmCommesseZoom::FrmCommesseZoom(ProgramState &state, Dialogs &dialogs, Opener &
     setWindowTitle(QStringLiteral("Vista riepilogativa commesse"));
     QWidget *filters = buildFilters();
 
-    m_grid = new QTableWidget(0, int(std::size(gridColumns)), this);
-    m_grid->setObjectName(QStringLiteral("Grid1"));
-    m_grid->setAccessibleName(QStringLiteral("Commesse"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
-    QStringList headers;
-    for (int column = 0; column < int(std::size(gridColumns)); ++column) {
-        headers << QString::fromUtf8(gridColumns[column].header);
-        m_grid->setColumnWidth(column, gridColumns[column].width);
-    }
-    m_grid->setHorizontalHeaderLabels(headers);
+    m_grid = rowGrid(this, QStringLiteral("Grid1"), QStringLiteral("Commesse"), gridColumns);
 
-    auto *add = button(QStringLiteral("cmdAdd"), QStringLiteral("&Nuova"), this);
+    auto *add = commandButton(this, QStringLiteral("cmdAdd"), QStringLiteral("&Nuova"));
     add->setEnabled(m_opener.canOpen(jobOrdersScreen));
     connect(add, &QPushButton::clicked, this, &FrmCommesseZoom::newJob);
-    auto *movements = button(QStringLiteral("CmdStampe"), QStringLiteral("Movimenti"), this);
+    auto *movements = commandButton(this, QStringLiteral("CmdStampe"), QStringLiteral("Movimenti"));
     movements->setEnabled(m_opener.canOpen(movementReportScreen));
     connect(movements, &QPushButton::clicked, this, &FrmCommesseZoom::movementReport);
-    auto *close = button(QStringLiteral("cmdclose"), QStringLiteral("&Uscita"), this);
+    auto *close = commandButton(this, QStringLiteral("cmdclose"), QStringLiteral("&Uscita"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *commands = new QHBoxLayout;
@@ -137,9 +114,8 @@ QWidget *FrmCommesseZoom::buildFilters()
     auto *toLabel = new QLabel(QStringLiteral("a&l :"), panel);
     toLabel->setBuddy(m_to);
 
-    auto *find = button(QStringLiteral("cmdtrova"), QStringLiteral(".."), panel);
-    find->setAccessibleName(QStringLiteral("Cerca cliente"));
-    find->setToolTip(QStringLiteral("Cerca cliente"));
+    auto *find = commandButton(panel, QStringLiteral("cmdtrova"), QStringLiteral(".."));
+    describeButton(find, QStringLiteral("Cerca cliente"));
     find->setEnabled(m_opener.canOpen(customerSearchScreen));
     connect(find, &QPushButton::clicked, this, &FrmCommesseZoom::chooseCustomer);
     auto *customerLabel = new QLabel(QStringLiteral("&Cliente :"), panel);
@@ -153,7 +129,7 @@ QWidget *FrmCommesseZoom::buildFilters()
     m_unworked = new QCheckBox(QStringLiteral("Mostra anche commesse non movimentate"), panel);
     m_unworked->setObjectName(QStringLiteral("chknonmov"));
 
-    auto *extract = button(QStringLiteral("cmdestrai"), QStringLiteral("Estrai"), panel);
+    auto *extract = commandButton(panel, QStringLiteral("cmdestrai"), QStringLiteral("Estrai"));
     extract->setDefault(true);
     connect(extract, &QPushButton::clicked, this, &FrmCommesseZoom::extract);
 
@@ -194,7 +170,10 @@ void FrmCommesseZoom::chooseCustomer()
     m_state.searchResult.clear();
     m_opener.open(customerSearchScreen, this);
     m_account->setText(m_state.searchResult);
-    m_customer->setText(m_state.searchResult.isEmpty() ? QString() : customerName(m_state.searchResult));
+    QString name;
+    if (!m_state.searchResult.isEmpty())
+        guardedStep(m_dialogs, objectName() + QStringLiteral(".cmdtrova"), [&] { name = customerName(m_state.searchResult); });
+    m_customer->setText(name);
 }
 
 void FrmCommesseZoom::extract()
@@ -208,7 +187,8 @@ void FrmCommesseZoom::extract()
     filter.includeUnworked = m_unworked->isChecked();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<OverviewRow> jobs = jobOverview(filter);
+    QList<OverviewRow> jobs;
+    guardedStep(m_dialogs, objectName() + QStringLiteral(".cmdestrai"), [&] { jobs = jobOverview(filter); });
     m_grid->clearContents();
     m_grid->setRowCount(int(jobs.size()));
     for (int row = 0; row < jobs.size(); ++row)

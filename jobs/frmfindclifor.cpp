@@ -1,11 +1,11 @@
 #include "jobs/frmfindclifor.h"
 
 #include "app/program_state.h"
-#include "db/dberror.h"
+#include "forms/messages.h"
+#include "forms/screenparts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,12 +28,9 @@ FrmFindCliFor::FrmFindCliFor(ProgramState &state, Dialogs &dialogs, QWidget *par
     setObjectName(QStringLiteral("frmfindclifor"));
     setWindowTitle(QStringLiteral("Ricerca Cliente"));
 
-    auto *textLabel = new QLabel(QStringLiteral("Testo da ce&rcare :"), this);
-    m_text = new QLineEdit(this);
-    m_text->setObjectName(QStringLiteral("txtfind"));
-    textLabel->setBuddy(m_text);
-    auto *extract = new QPushButton(QStringLiteral("&Estrai"), this);
-    extract->setObjectName(QStringLiteral("CmdEstrai"));
+    const SearchText text = createSearchText(QStringLiteral("txtfind"));
+    m_text = text.field;
+    QPushButton *extract = commandButton(this, QStringLiteral("CmdEstrai"), QStringLiteral("&Estrai"));
 
     auto *byBox = new QGroupBox(QStringLiteral("Cerca Per :"), this);
     m_by = new QButtonGroup(this);
@@ -62,55 +59,30 @@ FrmFindCliFor::FrmFindCliFor(ProgramState &state, Dialogs &dialogs, QWidget *par
     optionsLayout->addWidget(m_withoutTaxCode);
     optionsLayout->addStretch();
 
-    auto *listLabel = new QLabel(QStringLiteral("E&lenco :"), this);
-    auto *list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("List1"));
-    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QString(lineWidth, QLatin1Char('M')))
-                          + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
-    list->setMinimumHeight(list->fontMetrics().height() * 16);
-    listLabel->setBuddy(list);
-
-    auto *ok = new QPushButton(QStringLiteral("Conferma"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    auto *cancel = new QPushButton(QStringLiteral("&Annulla"), this);
-    cancel->setObjectName(QStringLiteral("cmdCanc"));
-    for (QPushButton *button : {extract, ok, cancel})
-        button->setAutoDefault(false);
+    QLabel *listLabel = createList(lineWidth);
 
     auto *textRow = new QHBoxLayout;
-    textRow->addWidget(textLabel);
+    textRow->addWidget(text.caption);
     textRow->addWidget(m_text, 1);
     textRow->addWidget(extract);
     auto *boxesRow = new QHBoxLayout;
     boxesRow->addWidget(byBox);
     boxesRow->addWidget(optionsBox, 1);
-    auto *buttonsRow = new QHBoxLayout;
-    buttonsRow->addStretch();
-    buttonsRow->addWidget(ok);
-    buttonsRow->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(textRow);
     layout->addLayout(boxesRow);
     layout->addWidget(listLabel);
-    layout->addWidget(list, 1);
-    layout->addLayout(buttonsRow);
+    layout->addWidget(list(), 1);
+    layout->addLayout(createConfirmRow());
 
-    setList(list);
     addSearchField(m_text);
     connect(m_by, &QButtonGroup::idToggled, this, &FrmFindCliFor::markStale);
     for (QCheckBox *box : {m_containing, m_withDisabled, m_withoutTaxCode})
         connect(box, &QCheckBox::toggled, this, &FrmFindCliFor::markStale);
     connect(extract, &QPushButton::clicked, this, [this] { fillAndGoToList(m_text); });
-    connect(ok, &QPushButton::clicked, this, &FrmFindCliFor::confirm);
-    connect(cancel, &QPushButton::clicked, this, &FrmFindCliFor::reject);
 
     m_text->setText(jobs::openCustomerSearch(m_state));
-    try {
-        m_containing->setChecked(jobs::containingByDefault());
-    } catch (const db::DbError &error) {
-        jobs::showSearchError(m_dialogs, objectName(), error);
-    }
+    guardedStep(m_dialogs, objectName(), [this] { m_containing->setChecked(jobs::containingByDefault()); });
     // A text handed over is searched at once; otherwise the user types one first.
     if (m_text->text().isEmpty())
         m_text->setFocus();

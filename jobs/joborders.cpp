@@ -3,7 +3,7 @@
 #include "db/connections.h"
 #include "db/query.h"
 #include "forms/fieldrules.h"
-#include "forms/fieldvalues.h"
+#include "forms/datetext.h"
 #include "forms/recordtable.h"
 
 #include <QSqlQuery>

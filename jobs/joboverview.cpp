@@ -2,7 +2,7 @@
 
 #include "db/connections.h"
 #include "db/query.h"
-#include "forms/fieldvalues.h"
+#include "forms/datetext.h"
 
 #include <QSqlQuery>
 

@@ -1,11 +1,18 @@
 #include "jobs/searchdialog.h"
 
 #include "db/dberror.h"
+#include "forms/messages.h"
+#include "forms/screenparts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
 
 namespace jobs {
 
@@ -21,12 +28,41 @@ void SearchDialog::reject()
     QDialog::reject();
 }
 
-void SearchDialog::setList(QListWidget *list)
+SearchDialog::SearchText SearchDialog::createSearchText(const QString &name)
 {
-    m_list = list;
+    SearchText text{new QLabel(QStringLiteral("Testo da ce&rcare :"), this), new QLineEdit(this)};
+    text.field->setObjectName(name);
+    text.caption->setBuddy(text.field);
+    return text;
+}
+
+QLabel *SearchDialog::createList(int lineWidth)
+{
+    auto *caption = new QLabel(QStringLiteral("E&lenco :"), this);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_list->setMinimumWidth(m_list->fontMetrics().horizontalAdvance(QString(lineWidth, QLatin1Char('M')))
+                            + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+    m_list->setMinimumHeight(m_list->fontMetrics().height() * 16);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->installEventFilter(this);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &SearchDialog::confirm);
+    caption->setBuddy(m_list);
+    return caption;
+}
+
+QHBoxLayout *SearchDialog::createConfirmRow()
+{
+    QPushButton *ok = commandButton(this, QStringLiteral("cmdOK"), QStringLiteral("Conferma"));
+    connect(ok, &QPushButton::clicked, this, &SearchDialog::confirm);
+    QPushButton *cancel = commandButton(this, QStringLiteral("cmdCanc"), QStringLiteral("&Annulla"));
+    connect(cancel, &QPushButton::clicked, this, &SearchDialog::reject);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 void SearchDialog::addSearchField(QLineEdit *field)
@@ -47,7 +83,7 @@ bool SearchDialog::fill()
         m_lines = findLines();
     } catch (const db::DbError &error) {
         QApplication::restoreOverrideCursor();
-        showSearchError(m_dialogs, objectName(), error);
+        MostraErrore(m_dialogs, objectName(), error);
         return false;
     }
     for (const SearchLine &line : std::as_const(m_lines))

@@ -6,6 +6,8 @@
 #include <QList>
 
 class Dialogs;
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 struct ProgramState;
@@ -28,12 +30,24 @@ protected:
     // The lines the search fields ask for; may throw db::DbError.
     virtual QList<SearchLine> findLines() = 0;
 
-    // The list; given once by the screen after laying it out.
-    void setList(QListWidget *list);
+    // The parts both screens show, made in the order Tab walks them; the screen lays them out.
+    struct SearchText {
+        QLabel *caption;
+        QLineEdit *field;
+    };
+    // "Testo da ce&rcare :" and its field.
+    SearchText createSearchText(const QString &name);
+    // The list "List1" in a fixed-pitch font, wide enough for lines of that many characters,
+    // and its caption "E&lenco :", which is returned.
+    QLabel *createList(int lineWidth);
+    // "Conferma" and "&Annulla" at the right of a row.
+    QHBoxLayout *createConfirmRow();
     // A search field: Down arrow moves to the list.
     void addSearchField(QLineEdit *field);
     // A search field changed: the list is filled again when it next gets the focus.
     void markStale() { m_stale = true; }
+
+    QListWidget *list() const { return m_list; }
 
     // Fills the list now; returns whether it has lines.
     bool fill();

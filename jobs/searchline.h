@@ -2,12 +2,7 @@
 
 #include <QString>
 
-class Dialogs;
 struct ProgramState;
-
-namespace db {
-class DbError;
-}
 
 namespace jobs {
 
@@ -27,8 +22,5 @@ void beginSearch(ProgramState &state);
 // Closing hands back the chosen line's key and name, or an empty result when nothing was chosen
 // (cancel, empty list, no line selected); the search is no longer active.
 void endSearch(ProgramState &state, const SearchLine *chosen);
-
-// A database failure while listing, shown as every command handler shows its errors.
-void showSearchError(Dialogs &dialogs, const QString &source, const db::DbError &error);
 
 } // namespace jobs

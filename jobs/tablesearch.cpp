@@ -3,9 +3,9 @@
 #include "db/connections.h"
 #include "db/like.h"
 #include "db/query.h"
+#include "forms/datetext.h"
 #include "forms/numberformat.h"
 
-#include <QDate>
 #include <QSqlQuery>
 
 namespace jobs {
@@ -50,11 +50,6 @@ const NamesTable *namesTable(int kind)
         break;
     }
     return nullptr;
-}
-
-QString dateText(const QVariant &value)
-{
-    return value.isNull() ? QString() : value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QList<SearchLine> names(const NamesTable &table, const TableSearch &search)

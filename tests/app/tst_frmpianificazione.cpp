@@ -1,8 +1,10 @@
 #include "app/frmpianificazione.h"
 #include "app/program_state.h"
 #include "support/companyrows.h"
+#include "support/controls.h"
 #include "support/fakeopener.h"
 #include "support/scripteddialogs.h"
+#include "support/workingstate.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -48,29 +50,18 @@ void registerAll(FakeOpener &opener)
 
 struct Window {
     CompanyFixture fixture;
-    ProgramState state;
+    ProgramState state = workingState(QStringLiteral("09/01/2019"));
     ScriptedDialogs dialogs;
     FakeOpener opener;
     std::unique_ptr<FrmPianificazione> window;
 
-    Window()
-    {
-        fillDays(fixture);
-        state.workingDate = QStringLiteral("09/01/2019");
-        state.workingYear = QStringLiteral("2019");
-    }
+    Window() { fillDays(fixture); }
     FrmPianificazione &open()
     {
         window = std::make_unique<FrmPianificazione>(state, dialogs, opener);
         return *window;
     }
-    template <typename T> T *find(const char *name) const
-    {
-        T *child = window->findChild<T *>(QString::fromLatin1(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
-    }
+    template <typename T> T *find(const char *name) const { return control<T>(window.get(), QString::fromLatin1(name)); }
     QTableWidget *grid() const { return find<QTableWidget>("Grid2"); }
     void click(const char *name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     void activateRow(int row) const
@@ -284,6 +275,19 @@ private Q_SLOTS:
         QVERIFY(command->isEnabled());
         QTest::mouseClick(command, Qt::LeftButton);
         QCOMPARE(w.opener.opened, QStringList{screen});
+    }
+
+    // A day that cannot be read is said in the error box; the window stays, its grid empty.
+    void unreadableDayIsShown()
+    {
+        Window w;
+        w.fixture.exec(QStringLiteral("DROP TABLE NOLEGGIFREDDO"));
+        w.open();
+        QCOMPARE(w.dialogs.shown.size(), 1);
+        QCOMPARE(w.dialogs.shown.last().title, QStringLiteral("Errore"));
+        QVERIFY(w.dialogs.lastText().startsWith(QStringLiteral("Errore # ")));
+        QVERIFY(w.dialogs.lastText().contains(QStringLiteral(" generato da frmpianificazione.Grid2\n")));
+        QCOMPARE(w.grid()->rowCount(), 0);
     }
 
     void jobOrdersNeedBothScreens()

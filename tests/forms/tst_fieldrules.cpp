@@ -1,3 +1,4 @@
+#include "forms/datetext.h"
 #include "forms/fieldrules.h"
 #include "forms/fieldvalues.h"
 
@@ -279,7 +280,11 @@ private Q_SLOTS:
         QTest::newRow("ISO date") << "DAT" << QVariant(QStringLiteral("2019-02-01")) << false << "01/02/2019";
         QTest::newRow("date and time") << "DAT" << QVariant(QStringLiteral("2019-02-01T00:00:00")) << false
                                        << "01/02/2019";
+        QTest::newRow("date with a blank and time") << "DAT" << QVariant(QStringLiteral("2019-02-01 08:30:00")) << false
+                                                    << "01/02/2019";
+        QTest::newRow("date value") << "DAT" << QVariant(QDate(2019, 2, 1)) << false << "01/02/2019";
         QTest::newRow("null date") << "DAT" << QVariant() << false << "";
+        QTest::newRow("no date") << "DAT" << QVariant(QStringLiteral("domani")) << false << "";
         QTest::newRow("decimal") << "DEC" << QVariant(1234.5) << false << "1234,5";
         QTest::newRow("decimal decoded") << "DEC=2" << QVariant(1234.5) << true << "1234,50";
         QTest::newRow("null whole") << "INT" << QVariant() << false << "";
@@ -293,6 +298,25 @@ private Q_SLOTS:
         QFETCH(bool, decode);
         QFETCH(QString, shown);
         QCOMPARE(displayValue(stored, FieldTag::parse(tag), 10, decode), shown);
+    }
+
+    // The screens' date text both ways: only ten characters make a date.
+    void dateTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+
+        QTest::newRow("date") << "01/02/2019" << QDate(2019, 2, 1);
+        QTest::newRow("without leading zeros") << "1/2/2019" << QDate();
+        QTest::newRow("no such day") << "31/02/2019" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void dateTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(dateFromText(text), date);
+        QCOMPARE(textOfDate(date), date.isValid() ? text : QString());
     }
 };
 

@@ -2,9 +2,7 @@
 #include "db/connections.h"
 #include "db/query.h"
 #include "forms/frmautomezzi.h"
-#include "support/companyfixture.h"
-#include "support/fakeopener.h"
-#include "support/scripteddialogs.h"
+#include "support/screentest.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,16 +14,10 @@
 #include <QToolButton>
 #include <QtTest>
 
-class TestFrmAutomezzi : public QObject {
+class TestFrmAutomezzi : public QObject, private ScreenTest<FrmAutomezzi> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CompanyFixture> m_fixture;
-    ProgramState m_state;
-    ScriptedDialogs m_dialogs;
-    FakeOpener m_opener;
-    std::unique_ptr<FrmAutomezzi> m_screen;
-
     void addVehicle(const QString &code, const QVariant &description, const QVariant &kmore = QVariant(),
                     const QVariant &sheetDate = QVariant())
     {
@@ -33,22 +25,6 @@ private:
                                        "VALUES (?, ?, ?, ?)"),
                         {code, description, kmore, sheetDate});
     }
-    void open()
-    {
-        m_screen = std::make_unique<FrmAutomezzi>(m_state, m_dialogs, m_opener);
-        m_screen->show();
-        QApplication::setActiveWindow(m_screen.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
-    }
-    template <class T = QWidget> T *widget(const QString &name) const
-    {
-        T *found = m_screen->findChild<T *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
-    }
-    QLineEdit *line(const QString &name) const { return widget<QLineEdit>(name); }
-    void click(const QString &name) const { widget<QPushButton>(name)->click(); }
     // Types into a field as a user would and leaves it with Enter.
     void type(const QString &name, const QString &text) const
     {
@@ -66,20 +42,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<CompanyFixture>();
-        m_state = ProgramState();
-        m_state.workingYear = QStringLiteral("2019");
-        m_dialogs = ScriptedDialogs();
-        m_opener = FakeOpener();
-        m_opener.available = {QStringLiteral("frmfindtabella")};
-    }
-    void cleanup()
-    {
-        m_screen.reset();
-        m_fixture.reset();
-    }
+    void init() { start(); }
+    void cleanup() { finish(); }
 
     void captions_data()
     {

@@ -3,9 +3,7 @@
 #include "db/query.h"
 #include "forms/recordscreen.h"
 #include "forms/recordtable.h"
-#include "support/companyfixture.h"
-#include "support/fakeopener.h"
-#include "support/scripteddialogs.h"
+#include "support/screentest.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -119,37 +117,15 @@ protected:
 
 } // namespace
 
-class TestRecordForm : public QObject {
+class TestRecordForm : public QObject, private ScreenTest<SitesScreen> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CompanyFixture> m_fixture;
-    ProgramState m_state;
-    ScriptedDialogs m_dialogs;
-    FakeOpener m_opener;
-    std::unique_ptr<SitesScreen> m_screen;
-
     void addSite(const QString &code, const QString &name, const QString &address = QString())
     {
         m_fixture->exec(QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione, indirizzo) VALUES (?, ?, ?)"),
                         {code, name, address});
     }
-    void open()
-    {
-        m_screen = std::make_unique<SitesScreen>(m_state, m_dialogs, m_opener);
-        m_screen->show();
-        QApplication::setActiveWindow(m_screen.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
-    }
-    template <class T = QWidget> T *widget(const QString &name) const
-    {
-        T *found = m_screen->findChild<T *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
-    }
-    QLineEdit *line(const QString &name) const { return widget<QLineEdit>(name); }
-    void click(const QString &name) const { widget<QPushButton>(name)->click(); }
     QString stored(const QString &column, const QString &code) const
     {
         QSqlQuery query = db::select(db::company(),
@@ -168,20 +144,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<CompanyFixture>();
-        m_state = ProgramState();
-        m_state.workingYear = QStringLiteral("2019");
-        m_dialogs = ScriptedDialogs();
-        m_opener = FakeOpener();
-        m_opener.available = {QStringLiteral("frmfindtabella")};
-    }
-    void cleanup()
-    {
-        m_screen.reset();
-        m_fixture.reset();
-    }
+    void init() { start(); }
+    void cleanup() { finish(); }
 
     void states()
     {

@@ -3,8 +3,10 @@
 #include "db/query.h"
 #include "jobs/frmcommesse.h"
 #include "support/companyrows.h"
+#include "support/controls.h"
 #include "support/fakeopener.h"
 #include "support/scripteddialogs.h"
+#include "support/workingstate.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,26 +18,20 @@
 
 namespace {
 
-const QString alfa = QStringLiteral("01040001");
-const QString beta = QStringLiteral("01040002");
+using rows::alfa;
+using rows::beta;
 
-// ALFA: jobs 1 PONTE (05/11/2018, 15000), 2 ARGINE (20/01/2019, closed, 800.5), 3 SCUOLA
-// (01/02/2019); BETA: job 4 STRADA. Job 1 has a work report.
+// Job 1 of ALFA has a work report.
 void fill(const CompanyFixture &f)
 {
-    rows::customer(f, alfa, QStringLiteral("ALFA SCAVI"));
-    rows::customer(f, beta, QStringLiteral("BETA EDILE"));
-    rows::job(f, 1, alfa, QStringLiteral("PONTE"), QDate(2018, 11, 5), 0, 15000);
-    rows::job(f, 2, alfa, QStringLiteral("ARGINE"), QDate(2019, 1, 20), 99, 800.5);
-    rows::job(f, 3, alfa, QStringLiteral("SCUOLA"), QDate(2019, 2, 1), 0, 0);
-    rows::job(f, 4, beta, QStringLiteral("STRADA"), QDate(2019, 2, 10));
+    rows::twoCustomersWithJobs(f);
     rows::workReport(f, 10, QDate(2019, 3, 1), alfa, 1);
 }
 
 class Screen {
 public:
     CompanyFixture fixture;
-    ProgramState state;
+    ProgramState state = workingState(QStringLiteral("15/03/2019"));
     ScriptedDialogs dialogs;
     FakeOpener opener;
     std::unique_ptr<FrmCommesse> screen;
@@ -43,23 +39,16 @@ public:
     Screen()
     {
         fill(fixture);
-        state.workingDate = QStringLiteral("15/03/2019");
-        state.workingYear = QStringLiteral("2019");
         state.customerAccount = alfa;
     }
     void open()
     {
         screen = std::make_unique<FrmCommesse>(state, dialogs, opener);
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        QVERIFY(showActive(screen.get()));
     }
     template <class T = QWidget> T *widget(const char *name) const
     {
-        T *found = screen->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
+        return control<T>(screen.get(), QString::fromLatin1(name));
     }
     QLineEdit *line(const char *name) const { return widget<QLineEdit>(name); }
     void click(const char *name) const { QTest::mouseClick(widget<QPushButton>(name), Qt::LeftButton); }
@@ -141,7 +130,9 @@ private Q_SLOTS:
     {
         Screen s;
         s.open();
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("3"));
         s.click("cmdadd");
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), QString()); // not the job shown before
         QCOMPARE(s.line("txtid")->text(), QStringLiteral("000005"));
         QVERIFY(s.line("txtid")->isReadOnly());
         QCOMPARE(s.line("txtFields_0")->text(), QStringLiteral("15/03/2019"));

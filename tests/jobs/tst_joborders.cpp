@@ -5,8 +5,8 @@
 
 namespace {
 
-const QString alfa = QStringLiteral("01040001");
-const QString beta = QStringLiteral("01040002");
+using rows::alfa;
+using rows::beta;
 
 void jobWithNumber(const CompanyFixture &f, int id, const QString &number, const QString &account = alfa)
 {

@@ -2,8 +2,10 @@
 #include "jobs/frmcommesse_trova.h"
 #include "jobs/frmcommesse_zoom.h"
 #include "support/companyrows.h"
+#include "support/controls.h"
 #include "support/fakeopener.h"
 #include "support/scripteddialogs.h"
+#include "support/workingstate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,17 +18,13 @@
 
 namespace {
 
-const QString alfa = QStringLiteral("01040001");
-const QString beta = QStringLiteral("01040002");
+using rows::alfa;
+using rows::beta;
 
+// Job 1 of ALFA was worked in March 2019 and has a rental invoiced 1234.56.
 void fill(const CompanyFixture &f)
 {
-    rows::customer(f, alfa, QStringLiteral("ALFA SCAVI"));
-    rows::customer(f, beta, QStringLiteral("BETA EDILE"));
-    rows::job(f, 1, alfa, QStringLiteral("PONTE"), QDate(2018, 11, 5), 0, 15000);
-    rows::job(f, 2, alfa, QStringLiteral("ARGINE"), QDate(2019, 1, 20), 99, 800.5);
-    rows::job(f, 3, alfa, QStringLiteral("SCUOLA"), QDate(2019, 2, 1), 0, 0);
-    rows::job(f, 4, beta, QStringLiteral("STRADA"), QDate(2019, 2, 10));
+    rows::twoCustomersWithJobs(f);
     f.exec(QStringLiteral("INSERT INTO ZEB_MOVIMENTI (datareg, IDCommessa, OreLavorate, OreTrasferta) VALUES (?, 1, 8, 0)"),
            {QDate(2019, 3, 5)});
     rows::deliveryNote(f, 50, 1, QDate(2019, 3, 1), alfa, 1);
@@ -35,26 +33,13 @@ void fill(const CompanyFixture &f)
 
 struct Screens {
     CompanyFixture fixture;
-    ProgramState state;
+    ProgramState state = workingState(QStringLiteral("15/03/2019"));
     ScriptedDialogs dialogs;
     FakeOpener opener;
     std::unique_ptr<QDialog> screen;
 
-    Screens()
-    {
-        fill(fixture);
-        state.workingDate = QStringLiteral("15/03/2019");
-        state.workingYear = QStringLiteral("2019");
-        state.monthNames = QStringList{"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                                       "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
-    }
-    template <typename T> T *find(const char *name) const
-    {
-        T *child = screen->findChild<T *>(QString::fromLatin1(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
-    }
+    Screens() { fill(fixture); }
+    template <typename T> T *find(const char *name) const { return control<T>(screen.get(), QString::fromLatin1(name)); }
     void click(const char *name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     QStringList column(int c) const
     {
@@ -90,9 +75,7 @@ private Q_SLOTS:
         QCOMPARE(s.find<QLineEdit>("txtdata_1")->text(), QStringLiteral("28/02/2019"));
 
         // a typed date is completed on leaving, as in every date field
-        s.screen->show();
-        QApplication::setActiveWindow(s.screen.get());
-        QVERIFY(QTest::qWaitForWindowActive(s.screen.get()));
+        QVERIFY(showActive(s.screen.get()));
         QLineEdit *from = s.find<QLineEdit>("txtdata_0");
         from->setFocus();
         from->selectAll();
@@ -181,6 +164,34 @@ private Q_SLOTS:
         QCOMPARE(s.state.toDateText, QStringLiteral("31/03/2019"));
         QCOMPARE(s.state.filterTexts[0], alfa);
         QCOMPARE(s.state.filterTexts[1], QStringLiteral("1"));
+    }
+
+    // A failing read is said in the error box, as every command says its errors; the screen
+    // stays with an empty list.
+    void databaseFailuresShown_data()
+    {
+        QTest::addColumn<bool>("overview");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("overview") << true << "frmcommesse_zoom.cmdestrai";
+        QTest::newRow("picker") << false << "frmcommesse_trova.Grid1";
+    }
+    void databaseFailuresShown()
+    {
+        QFETCH(bool, overview);
+        QFETCH(QString, source);
+        Screens s;
+        s.fixture.exec(QStringLiteral("DROP TABLE COMMESSE"));
+        s.state.keyText = alfa;
+        if (overview) {
+            s.overview();
+            s.click("cmdestrai");
+        } else {
+            s.picker();
+        }
+        QCOMPARE(s.dialogs.shown.size(), 1);
+        QCOMPARE(s.dialogs.shown.last().title, QStringLiteral("Errore"));
+        QVERIFY(s.dialogs.lastText().contains(QStringLiteral(" generato da ") + source + QLatin1Char('\n')));
+        QCOMPARE(s.find<QTableWidget>("Grid1")->rowCount(), 0);
     }
 
     void pickerListsOpenOrClosedJobs()

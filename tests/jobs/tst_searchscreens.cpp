@@ -5,6 +5,7 @@
 #include "jobs/frmfindtabella.h"
 #include "jobs/tablesearch.h"
 #include "searchfixture.h"
+#include "support/controls.h"
 #include "support/scripteddialogs.h"
 
 #include <QCheckBox>
@@ -20,16 +21,7 @@ namespace {
 template <typename T>
 T *child(QWidget &screen, const char *name)
 {
-    T *widget = screen.findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no control %s", name);
-    return widget;
-}
-
-bool showActive(QWidget &screen)
-{
-    screen.show();
-    return QTest::qWaitForWindowActive(&screen);
+    return control<T>(&screen, QString::fromLatin1(name));
 }
 
 void pressOnFocus(Qt::Key key)
@@ -93,7 +85,7 @@ private Q_SLOTS:
         FrmFindCliFor screen(state, dialogs);
         QVERIFY(state.searchActive);
         QVERIFY(state.searchResult.isEmpty());
-        QVERIFY(showActive(screen));
+        QVERIFY(showActive(&screen));
         QCOMPARE(screen.windowTitle(), QStringLiteral("Ricerca Cliente"));
         QCOMPARE(child<QLineEdit>(screen, "txtfind")->text(), QStringLiteral("rossi"));
         auto *list = child<QListWidget>(screen, "List1");
@@ -118,7 +110,7 @@ private Q_SLOTS:
         ProgramState state = customerState(QStringLiteral("01041655"));
         ScriptedDialogs dialogs;
         FrmFindCliFor screen(state, dialogs);
-        QVERIFY(showActive(screen));
+        QVERIFY(showActive(&screen));
         auto *text = child<QLineEdit>(screen, "txtfind");
         auto *list = child<QListWidget>(screen, "List1");
         QCOMPARE(QApplication::focusWidget(), text);
@@ -167,7 +159,7 @@ private Q_SLOTS:
         ProgramState state = customerState(QString());
         ScriptedDialogs dialogs;
         FrmFindCliFor screen(state, dialogs);
-        QVERIFY(showActive(screen));
+        QVERIFY(showActive(&screen));
         QTest::mouseClick(child<QRadioButton>(screen, "Option1_1"), Qt::LeftButton);
         QTest::keyClicks(child<QLineEdit>(screen, "txtfind"), QStringLiteral("0201"));
         QTest::mouseClick(child<QPushButton>(screen, "CmdEstrai"), Qt::LeftButton);
@@ -192,7 +184,7 @@ private Q_SLOTS:
         ProgramState state = customerState(QString());
         ScriptedDialogs dialogs;
         FrmFindCliFor screen(state, dialogs);
-        QVERIFY(showActive(screen));
+        QVERIFY(showActive(&screen));
         auto *text = child<QLineEdit>(screen, "txtfind");
         auto *list = child<QListWidget>(screen, "List1");
         QTest::keyClicks(text, QStringLiteral("BIANCHI"));
@@ -217,7 +209,7 @@ private Q_SLOTS:
         ProgramState state = customerState(QStringLiteral("ZZZ"));
         ScriptedDialogs dialogs;
         FrmFindCliFor screen(state, dialogs);
-        QVERIFY(showActive(screen));
+        QVERIFY(showActive(&screen));
         QCOMPARE(child<QListWidget>(screen, "List1")->count(), 0);
         QTest::mouseClick(child<QPushButton>(screen, "cmdOK"), Qt::LeftButton);
         QCOMPARE(screen.result(), int(QDialog::Accepted));
@@ -240,7 +232,7 @@ private Q_SLOTS:
         ProgramState state = customerState(QStringLiteral("ROSSI"));
         ScriptedDialogs dialogs;
         FrmFindCliFor screen(state, dialogs);
-        QVERIFY(showActive(screen));
+        QVERIFY(showActive(&screen));
         leave(screen, how);
         QCOMPARE(screen.result(), int(QDialog::Rejected));
         QVERIFY(state.searchResult.isEmpty());
@@ -288,7 +280,7 @@ private Q_SLOTS:
         state.tableKind = kind;
         ScriptedDialogs dialogs;
         FrmFindTabella screen(state, dialogs);
-        QVERIFY(showActive(screen));
+        QVERIFY(showActive(&screen));
         QCOMPARE(screen.windowTitle(), title);
         QCOMPARE(child<QLineEdit>(screen, "Text1")->isVisible(), text);
         QCOMPARE(child<QCheckBox>(screen, "chkdisabilitati")->isVisible(), disabled);
@@ -308,7 +300,7 @@ private Q_SLOTS:
         FrmFindTabella screen(state, dialogs);
         QVERIFY(state.searchResult.isEmpty());
         QVERIFY(state.searchActive);
-        QVERIFY(showActive(screen));
+        QVERIFY(showActive(&screen));
         QCOMPARE(child<QListWidget>(screen, "List1")->count(), 3);
         pressOnFocus(Qt::Key_Down);
         pressOnFocus(Qt::Key_Return);
@@ -334,7 +326,7 @@ private Q_SLOTS:
         state.tableKind = int(jobs::TableKind::DeadlineTypes);
         ScriptedDialogs dialogs;
         FrmFindTabella screen(state, dialogs);
-        QVERIFY(showActive(screen));
+        QVERIFY(showActive(&screen));
         pressOnFocus(key);
         QCOMPARE(screen.result(), int(QDialog::Accepted));
         QCOMPARE(state.searchResult, QStringLiteral("01"));
@@ -350,7 +342,7 @@ private Q_SLOTS:
         state.tableKind = int(jobs::TableKind::Sites);
         ScriptedDialogs dialogs;
         FrmFindTabella screen(state, dialogs);
-        QVERIFY(showActive(screen));
+        QVERIFY(showActive(&screen));
         auto *list = child<QListWidget>(screen, "List1");
         QCOMPARE(list->count(), 0);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("viale"));
@@ -371,7 +363,7 @@ private Q_SLOTS:
         state.tableKind = int(jobs::TableKind::Drivers);
         ScriptedDialogs dialogs;
         FrmFindTabella screen(state, dialogs);
-        QVERIFY(showActive(screen));
+        QVERIFY(showActive(&screen));
         auto *list = child<QListWidget>(screen, "List1");
         QCOMPARE(list->count(), 1);
         QTest::keyClick(&screen, Qt::Key_D, Qt::AltModifier);
@@ -391,7 +383,7 @@ private Q_SLOTS:
         state.vehicleCode = QStringLiteral("000001");
         ScriptedDialogs dialogs;
         FrmFindTabella screen(state, dialogs);
-        QVERIFY(showActive(screen));
+        QVERIFY(showActive(&screen));
         QCOMPARE(child<QListWidget>(screen, "List1")->count(), 2);
         pressOnFocus(Qt::Key_Return);
         QCOMPARE(state.searchResult, QStringLiteral("3"));
@@ -412,7 +404,7 @@ private Q_SLOTS:
         state.searchResult = QStringLiteral("STALE");
         ScriptedDialogs dialogs;
         FrmFindTabella screen(state, dialogs);
-        QVERIFY(showActive(screen));
+        QVERIFY(showActive(&screen));
         leave(screen, how);
         QCOMPARE(screen.result(), int(QDialog::Rejected));
         QVERIFY(state.searchResult.isEmpty());

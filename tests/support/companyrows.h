@@ -37,4 +37,31 @@ inline void deliveryNote(const CompanyFixture &f, int id, int number, const QDat
            {id, date.year(), number, date, account, job});
 }
 
+inline void vehicle(const CompanyFixture &f, const QString &code, const QString &description)
+{
+    f.exec(QStringLiteral("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE) VALUES (?, ?)"), {code, description});
+}
+
+inline void deadline(const CompanyFixture &f, const QString &vehicle, const QString &type, const QDate &date)
+{
+    f.exec(QStringLiteral("INSERT INTO AUTOMEZZISCAD (AUTOMEZZO, TIPOSCADENZA, datascadenza) VALUES (?, ?, ?)"),
+           {vehicle, type, date});
+}
+
+// Two customers and their jobs, as the job screens' tests know them. ALFA SCAVI: 1 PONTE
+// (05/11/2018, 15000), 2 ARGINE (20/01/2019, closed, 800.5), 3 SCUOLA (01/02/2019); BETA EDILE:
+// 4 STRADA (10/02/2019).
+inline const QString alfa = QStringLiteral("01040001");
+inline const QString beta = QStringLiteral("01040002");
+
+inline void twoCustomersWithJobs(const CompanyFixture &f)
+{
+    customer(f, alfa, QStringLiteral("ALFA SCAVI"));
+    customer(f, beta, QStringLiteral("BETA EDILE"));
+    job(f, 1, alfa, QStringLiteral("PONTE"), QDate(2018, 11, 5), 0, 15000);
+    job(f, 2, alfa, QStringLiteral("ARGINE"), QDate(2019, 1, 20), 99, 800.5);
+    job(f, 3, alfa, QStringLiteral("SCUOLA"), QDate(2019, 2, 1), 0, 0);
+    job(f, 4, beta, QStringLiteral("STRADA"), QDate(2019, 2, 10));
+}
+
 } // namespace rows

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QAbstractButton;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class QWidget;
+
+// Pieces that every screen builds the same way.
+
+// A command button. It is never the dialog's default, so Enter stays with the field or list
+// that has the focus.
+QPushButton *commandButton(QWidget *parent, const QString &name, const QString &caption);
+
+// What a screen reader says and the tooltip shows for a button that shows only an icon.
+void describeButton(QAbstractButton *button, const QString &text);
+
+// A list of rows in a grid, read only: whole rows chosen one at a time (no "select all"
+// corner), rows as high as their text, Tab moving on to the next control.
+void setUpRowView(QTableView *view);
+
+struct GridColumn {
+    QString header;
+    int width = 0; // in pixels; 0 keeps the default width
+};
+
+// A grid of rows filled by the screen, with its columns and no row numbers.
+QTableWidget *rowGrid(QWidget *parent, const QString &name, const QString &accessibleName,
+                      const QList<GridColumn> &columns);

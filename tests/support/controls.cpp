@@ -1,0 +1,12 @@
+#include "support/controls.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+bool showActive(QWidget *screen)
+{
+    screen->show();
+    QApplication::setActiveWindow(screen);
+    return QTest::qWaitForWindowActive(screen);
+}
