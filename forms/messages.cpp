@@ -55,7 +55,10 @@ void CentraSchermata(QWidget *screen)
     const QScreen *display = screen->screen() ? screen->screen() : QGuiApplication::primaryScreen();
     if (!display)
         return;
-    const QRect area = display->geometry();
+    // A screen larger than the display (a small office monitor) is shrunk to fit, so that none
+    // of its commands ends up out of reach.
+    const QRect area = display->availableGeometry();
+    screen->resize(screen->size().boundedTo(area.size()));
     screen->move(area.left() + (area.width() - screen->width()) / 2,
                  area.top() + (area.height() - screen->height()) / 2);
 }

@@ -1,0 +1,73 @@
+#include "db/dberror.h"
+#include "forms/messages.h"
+#include "support/scripteddialogs.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QtTest>
+
+class TestMessages : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mostraErrore_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("positive") << 3022 << "Errore #  3022 generato da cmdupdate\nchiave duplicata";
+        QTest::newRow("zero") << 0 << "Errore #  0 generato da cmdupdate\nchiave duplicata";
+        QTest::newRow("negative") << -5 << "Errore # -5 generato da cmdupdate\nchiave duplicata";
+    }
+    void mostraErrore()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        ScriptedDialogs dialogs;
+        MostraErrore(dialogs, number, QStringLiteral("cmdupdate"), QStringLiteral("chiave duplicata"));
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown.first().text, text);
+        QCOMPARE(dialogs.shown.first().icon, Dialogs::Icon::Information);
+        QCOMPARE(dialogs.shown.first().title, QStringLiteral("Errore"));
+    }
+
+    // A failing step is shown and reported; the handler decides how to go on.
+    void guardedStepShowsTheEngineError()
+    {
+        ScriptedDialogs dialogs;
+        QVERIFY(guardedStep(dialogs, QStringLiteral("cmdadd"), [] {}));
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(!guardedStep(dialogs, QStringLiteral("cmdadd"), [] { throw db::DbError(QStringLiteral("disco pieno"), 13); }));
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Errore #  13 generato da cmdadd\ndisco pieno"));
+    }
+
+    void avvisoObbligatorio()
+    {
+        ScriptedDialogs dialogs;
+        AvvisoObbligatorio(dialogs);
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Dato obbligatorio"));
+        QCOMPARE(dialogs.shown.first().title, QStringLiteral("Attenzione!"));
+    }
+
+    // Centred on the display; a screen larger than the display is shrunk to fit it.
+    void centraSchermata_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small") << QSize(300, 200);
+        QTest::newRow("larger than the display") << QSize(5000, 4000);
+    }
+    void centraSchermata()
+    {
+        QFETCH(QSize, size);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget screen;
+        screen.resize(size);
+        CentraSchermata(&screen);
+        QVERIFY(area.contains(screen.geometry()));
+        QCOMPARE(screen.x(), area.left() + (area.width() - screen.width()) / 2);
+        QCOMPARE(screen.y(), area.top() + (area.height() - screen.height()) / 2);
+    }
+};
+
+QTEST_MAIN(TestMessages)
+#include "tst_messages.moc"
