@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -91,6 +92,11 @@ FrmCommesse::FrmCommesse(ProgramState &state, Dialogs &dialogs, Opener &opener, 
     setUp(definition(m_account));
     static_cast<QVBoxLayout *>(layout())->insertLayout(0, header);
     m_closed = findChild<QCheckBox *>(QStringLiteral("chkClose"));
+    // The screens of these commands are not part of this program: they are shown, switched off.
+    const QStringList elsewhere{QStringLiteral("Rapportini"), QStringLiteral("&Sottocommesse"),
+                                QStringLiteral("&Lista movim."), QStringLiteral("Archivio"), QStringLiteral("Documenti")};
+    for (int index = 0; index < elsewhere.size(); ++index)
+        addToolbarButton(QStringLiteral("cmdtoolbar_") + QString::number(index), elsewhere.at(index))->setEnabled(false);
     // The internal number is always the next one; nobody types it.
     static_cast<QLineEdit *>(field(codeField))->setReadOnly(true);
     // Notes take a few lines, so that the list keeps room for the customer's jobs.

@@ -67,12 +67,16 @@ FrmCommesseZoom::FrmCommesseZoom(ProgramState &state, Dialogs &dialogs, Opener &
     auto *movements = commandButton(this, QStringLiteral("CmdStampe"), QStringLiteral("Movimenti"));
     movements->setEnabled(m_opener.canOpen(movementReportScreen));
     connect(movements, &QPushButton::clicked, this, &FrmCommesseZoom::movementReport);
+    // The note it prepares is made by a screen that is not part of this program.
+    auto *note = commandButton(this, QStringLiteral("cmdGeneraNota"), QStringLiteral("Genera nota"));
+    note->setEnabled(false);
     auto *close = commandButton(this, QStringLiteral("cmdclose"), QStringLiteral("&Uscita"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *commands = new QHBoxLayout;
     commands->addWidget(add);
     commands->addWidget(movements);
+    commands->addWidget(note);
     commands->addStretch(1);
     commands->addWidget(close);
 

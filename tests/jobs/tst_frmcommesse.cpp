@@ -114,6 +114,29 @@ private Q_SLOTS:
         QCOMPARE(s.line("txtFields_7")->text(), QString());
     }
 
+    // Their screens belong to other programs: shown with their captions, never usable here.
+    void commandsOfOtherScreensAreOff_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("rapportini") << "cmdtoolbar_0" << "Rapportini";
+        QTest::newRow("sottocommesse") << "cmdtoolbar_1" << "&Sottocommesse";
+        QTest::newRow("lista movimenti") << "cmdtoolbar_2" << "&Lista movim.";
+        QTest::newRow("archivio") << "cmdtoolbar_3" << "Archivio";
+        QTest::newRow("documenti") << "cmdtoolbar_4" << "Documenti";
+    }
+    void commandsOfOtherScreensAreOff()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        Screen s;
+        s.open();
+        auto *command = control<QPushButton>(s.screen.get(), name);
+        QCOMPARE(command->text(), caption);
+        QVERIFY(command->isVisibleTo(s.screen.get()));
+        QVERIFY(!command->isEnabled());
+    }
+
     void unknownCustomerCloses()
     {
         Screen s;

@@ -68,6 +68,8 @@ private Q_SLOTS:
         QCOMPARE(s.find<QLineEdit>("txtdata_0")->text(), QStringLiteral("01/03/2019"));
         QCOMPARE(s.find<QLineEdit>("txtdata_1")->text(), QStringLiteral("31/03/2019"));
         QCOMPARE(s.find<QComboBox>("cmbStato")->itemText(0), QStringLiteral(" Qualsiasi"));
+        // the note it would prepare is made by another program
+        QVERIFY(!s.find<QPushButton>("cmdGeneraNota")->isEnabled());
 
         // choosing a month sets the two dates to its first and last day in the working year
         QTest::keyClick(s.find<QComboBox>("CmbMese"), Qt::Key_Up);
