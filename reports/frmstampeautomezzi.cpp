@@ -3,6 +3,7 @@
 #include "app/program_state.h"
 #include "db/dberror.h"
 #include "forms/dialogs.h"
+#include "forms/fieldbehaviour.h"
 #include "forms/fieldrules.h"
 #include "forms/opener.h"
 #include "reports/busycursor.h"
@@ -13,11 +14,9 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace reports {
@@ -33,8 +32,9 @@ FrmStampeAutomezzi::FrmStampeAutomezzi(ProgramState &state, Dialogs &dialogs, Op
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->addItems({QStringLiteral("1-Scadenzario polizze"), QStringLiteral("2-Scadenzario bollo"),
                         QStringLiteral("3-Scadenzario revisioni"), QStringLiteral("4-Scadenzario ENPI")});
-    m_from = dateField(0);
-    m_to = dateField(1);
+    auto *behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
+    m_from = dateField(0, behaviour);
+    m_to = dateField(1, behaviour);
 
     auto *form = new QFormLayout;
     const auto addRow = [this, form](const QString &caption, QWidget *field) {
@@ -70,33 +70,14 @@ FrmStampeAutomezzi::FrmStampeAutomezzi(ProgramState &state, Dialogs &dialogs, Op
     m_combo1->setFocus();
 }
 
-QLineEdit *FrmStampeAutomezzi::dateField(int index)
+QLineEdit *FrmStampeAutomezzi::dateField(int index, FieldBehaviour *behaviour)
 {
     auto *field = new QLineEdit(this);
     field->setObjectName(QStringLiteral("txtFields_%1").arg(index));
     field->setMaxLength(10);
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]*")), field));
-    field->installEventFilter(this);
-    connect(field, &QLineEdit::editingFinished, field,
-            [this, field] { field->setText(NormalizzaData(field->text(), m_state.workingYear)); });
+    setFieldTag(field, QStringLiteral("DAT"));
+    behaviour->install(field);
     return field;
-}
-
-bool FrmStampeAutomezzi::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter moves to the next field, Up arrow to the previous one.
-    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(watched)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-        if (key == Qt::Key_Up) {
-            focusPreviousChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void FrmStampeAutomezzi::ok()

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class Dialogs;
+class FieldBehaviour;
 class Opener;
 class QComboBox;
 class QLineEdit;
@@ -19,12 +20,9 @@ class FrmStampeAutomezzi final : public QDialog {
 public:
     FrmStampeAutomezzi(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent = nullptr);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void ok();
-    QLineEdit *dateField(int index);
+    QLineEdit *dateField(int index, FieldBehaviour *behaviour);
 
     ProgramState &m_state;
     Dialogs &m_dialogs;

@@ -39,6 +39,8 @@ Row sampleRow(bool disabled)
     // vehicles: a policy due in March, no ENPI date
     row.add("automezzi.codice", QStringLiteral("000001"));
     row.add("automezzi.scadpol", QStringLiteral("2019-03-31"));
+    row.add("automezzi.scadbollo", QStringLiteral("2019-07-31"));
+    row.add("automezzi.scadrevisione", QStringLiteral("2018-11-30"));
     row.add("automezzi.scadenpi", QVariant());
     row.add("automezzi.disabilitato", qlonglong(disabled ? 1 : 0));
     row.add("interventi.automezzo", QStringLiteral("000001"));
@@ -88,6 +90,9 @@ private Q_SLOTS:
             << range + "and {movimenti.CLIENTE}='01040001'and {movimenti.CANTIERE}='12'and {movimenti.AUTISTA}='000003'"
                        " And {movimenti.numerofattura}='0' and {movimenti.tipolavoro}=3"
             << false << true;
+        QTest::newRow("by vehicle, unpaid only") << range + " And {movimenti.numerofattura}='0'" << false << true;
+        QTest::newRow("by vehicle, driver only") << range + "and {movimenti.AUTISTA}='000003'" << false << true;
+        QTest::newRow("by vehicle, other driver") << range + "and {movimenti.AUTISTA}='000004'" << false << false;
         QTest::newRow("by vehicle, other work type") << range + " and {movimenti.tipolavoro}=4" << false << false;
         QTest::newRow("by vehicle, other job") << range + "and {movimenti.CANTIERE}='13'" << false << false;
         QTest::newRow("by vehicle, before range")
@@ -100,6 +105,10 @@ private Q_SLOTS:
             << " {movimenti.automezzo}='000001'and {movimenti.AUTISTA}='000003' And {movimenti.numerofattura}='0'"
             << false << true;
         QTest::newRow("summary driver only") << "  {movimenti.AUTISTA}='000003'" << false << true;
+        QTest::newRow("summary vehicle, unpaid, work type")
+            << " {movimenti.automezzo}='000001' And {movimenti.numerofattura}='0' and {movimenti.tipolavoro}=3" << false
+            << true;
+        QTest::newRow("summary other vehicle") << " {movimenti.automezzo}='000002'" << false << false;
 
         // driver or slinger, by role
         QTest::newRow("both roles, as slinger")
@@ -108,6 +117,12 @@ private Q_SLOTS:
         QTest::newRow("driver only, wrong code") << range + " and ({@autom}='000002')" << false << false;
         QTest::newRow("driver only") << range + " and ({@autom}='000003')" << false << true;
         QTest::newRow("slinger only") << range + " and ({movimenti.imbracatore}='000002')" << false << true;
+        QTest::newRow("slinger, customer, job, unpaid, work type")
+            << range + " and {movimenti.CLIENTE}='01040001' and {movimenti.CANTIERE}='12' and ({movimenti.imbracatore}="
+                       "'000002') And {movimenti.numerofattura}='0' and {movimenti.tipolavoro}=3"
+            << false << true;
+        QTest::newRow("both roles, neither") << range + " and ({@autom}='000009' or {movimenti.IMBRACATORE}='000009')"
+                                             << false << false;
 
         // vehicle schedules: two-digit month and day, disabled vehicles left out
         const QString polizze = " ({automezzi.scadpol} >= DATE(1900,01,01) and {automezzi.scadpol} <= DATE(2999,12,31))";
@@ -116,6 +131,14 @@ private Q_SLOTS:
         QTest::newRow("schedule, after period")
             << " ({automezzi.scadpol} >= DATE(2019,04,01) and {automezzi.scadpol} <= DATE(2019,12,31))" << false
             << false;
+        QTest::newRow("road tax schedule")
+            << " ({automezzi.scadbollo} >= DATE(2019,07,01) and {automezzi.scadbollo} <= DATE(2019,07,31)) AND "
+               "{automezzi.disabilitato}=False"
+            << false << true;
+        QTest::newRow("inspection schedule, before period")
+            << " ({automezzi.scadrevisione} >= DATE(2019,01,01) and {automezzi.scadrevisione} <= DATE(2019,12,31)) AND "
+               "{automezzi.disabilitato}=False"
+            << false << false;
         QTest::newRow("schedule, no date never matches")
             << "  ({automezzi.scadenpi} >= DATE(1900,01,01) and {automezzi.scadenpi} <= DATE(2999,12,31))"
                " AND {automezzi.disabilitato}=False"

@@ -10,6 +10,7 @@
 #include "reporttesting.h"
 #include "support/scripteddialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,6 +184,45 @@ private Q_SLOTS:
                                      QStringLiteral("SELECT COUNT(*) FROM Automezzi WHERE TARGA IS NOT NULL"));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), 2);
+    }
+
+    // The period fields follow the date rule of every data-entry field: digits only while
+    // typing, yellow while typed in, completed on leaving.
+    void periodFieldsFollowTheDateRule_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("whileTyping");
+        QTest::addColumn<QString>("afterLeaving");
+
+        QTest::newRow("slashes refused") << "txtFields_0" << "01/03/2019" << "01032019" << "01/03/2019";
+        QTest::newRow("letters refused") << "txtFields_1" << "3a1x12" << "3112" << "31/12/2019";
+        QTest::newRow("invalid date emptied") << "txtFields_0" << "31022019" << "31022019" << "";
+    }
+    void periodFieldsFollowTheDateRule()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, whileTyping);
+        QFETCH(QString, afterLeaving);
+
+        CompanyFixture fixture;
+        ProgramState state = reportState(fixture, 0);
+        ScriptedDialogs dialogs;
+        FakeOpener opener(state);
+        FrmStampeAutomezzi screen(state, dialogs, opener);
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        auto *line = screen.findChild<QLineEdit *>(field);
+        line->setFocus();
+        QTest::keyClicks(line, typed);
+        QCOMPARE(line->text(), whileTyping);
+        QCOMPARE(line->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::yellow));
+        QTest::keyClick(line, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != line);
+        QCOMPARE(line->text(), afterLeaving);
+        QCOMPARE(line->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
     }
 
     void cancelPrintsNothing()
