@@ -115,6 +115,40 @@ private Q_SLOTS:
         QCOMPARE(widget<QCheckBox>("Check1")->text(), QStringLiteral("Disabilitato"));
     }
 
+    // The keys each field takes and what leaving it makes of the text.
+    void inputRules_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("whileTyping");
+        QTest::addColumn<QString>("afterLeaving");
+
+        QTest::newRow("date: digits only") << "txtFields_4" << "15a03.09" << "150309" << "15/03/2009";
+        QTest::newRow("road-tax date: any key") << "txtFields_10" << "3112x19" << "3112x19" << "";
+        QTest::newRow("road-tax date completed") << "txtFields_10" << "311219" << "311219" << "31/12/1919";
+        QTest::newRow("decimal") << "txtFields_0" << "12.5a" << "12,5" << "12,5";
+        QTest::newRow("digits") << "txtFields_14" << "3x-" << "3" << "3";
+        QTest::newRow("text upper-cased") << "txtFields_2" << "ab-12" << "ab-12" << "AB-12";
+        QTest::newRow("notes keep their case") << "txtFields_15" << "nota a" << "nota a" << "nota a";
+    }
+    void inputRules()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, whileTyping);
+        QFETCH(QString, afterLeaving);
+        addVehicle("000001", "AUTOGRU");
+        open();
+        click("cmdedit");
+        QWidget *input = widget(field);
+        input->setFocus();
+        setFieldText(input, QString());
+        QTest::keyClicks(input, typed);
+        QCOMPARE(fieldText(input), whileTyping);
+        line("txtFields_1")->setFocus();
+        QCOMPARE(fieldText(input), afterLeaving);
+    }
+
     void grid()
     {
         addVehicle("000002", "BETONIERA");
