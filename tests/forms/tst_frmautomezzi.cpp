@@ -1,6 +1,7 @@
 #include "app/program_state.h"
 #include "db/connections.h"
 #include "db/query.h"
+#include "forms/fieldbehaviour.h"
 #include "forms/frmautomezzi.h"
 #include "support/screentest.h"
 
@@ -45,31 +46,63 @@ private Q_SLOTS:
     void init() { start(); }
     void cleanup() { finish(); }
 
+    // Each field carries its caption and shows its own column of the row.
     void captions_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
 
-        const QList<QPair<const char *, const char *>> fields = {
-            {"txtid", "Codice"}, {"txtFields_1", "Descrizione :"}, {"txtFields_2", "Targa :"},
-            {"txtFields_3", "Telaio  :"}, {"txtFields_4", "Data imm.  :"}, {"txtFields_5", "Assicurazione : "},
-            {"txtFields_7", "Num. Polizza :"}, {"txtFields_0", "Importo  :"}, {"txtFields_6", "Scadenza  :"},
-            {"txtFields_8", "Periodo polizza (mesi ):"}, {"txtFields_11", "Importo  :"},
-            {"txtFields_10", "Scadenza  :"}, {"txtFields_9", "Periodo Bollo (mesi ) :"},
-            {"txtFields_12", "Scadenza Revisione  :"}, {"txtFields_13", "Scadenza  :"},
-            {"txtFields_14", "Sinistri  :"}, {"txtFields_16", "Num.Matricola Enpi  :"}, {"txtFields_17", "Tara  :"},
-            {"txtFields_18", "Portata  :"}, {"txtFields_19", "Complessiva:"}, {"txtFields_20", "Rimorchi. :"},
-            {"txtFields_21", "Matricola:"}, {"txtFields_22", "Num.:"}, {"txtFields_23", "Costruttore:"},
-            {"txtFields_24", "Km/ore:"}, {"txtFields_25", "Data su foglio int.:"},
-            {"txtFields_26", "Sigla nel planning:"}, {"txtFields_15", "Note :"},
+        struct Row {
+            const char *field, *caption, *column;
+            QVariant stored;
+            const char *shown;
         };
-        for (const auto &[field, caption] : fields)
-            QTest::newRow(field) << field << caption;
+        const QList<Row> fields = {
+            {"txtid", "Codice", "CODICE", "000001", "000001"},
+            {"txtFields_1", "Descrizione :", "DESCRIZIONE", "AUTOGRU 50T", "AUTOGRU 50T"},
+            {"txtFields_2", "Targa :", "TARGA", "AB123CD", "AB123CD"},
+            {"txtFields_3", "Telaio  :", "TELAIO", "ZFA3120", "ZFA3120"},
+            {"txtFields_4", "Data imm.  :", "DATIMM", QDate(2015, 3, 1), "01/03/2015"},
+            {"txtFields_5", "Assicurazione : ", "CODASS", "GENERALI", "GENERALI"},
+            {"txtFields_7", "Num. Polizza :", "POLIZZA", "P-77", "P-77"},
+            {"txtFields_0", "Importo  :", "importopolizza", 1234.5, "1234,5"},
+            {"txtFields_6", "Scadenza  :", "SCADPOL", QDate(2019, 6, 30), "30/06/2019"},
+            {"txtFields_8", "Periodo polizza (mesi ):", "mesipolizza", 6, "6"},
+            {"txtFields_11", "Importo  :", "importobollo", 321.25, "321,25"},
+            {"txtFields_10", "Scadenza  :", "SCADBOLLO", QDate(2019, 12, 31), "31/12/2019"},
+            {"txtFields_9", "Periodo Bollo (mesi ) :", "mesibollo", 12, "12"},
+            {"txtFields_12", "Scadenza Revisione  :", "SCADREVISIONE", QDate(2020, 1, 15), "15/01/2020"},
+            {"txtFields_13", "Scadenza  :", "SCADENPI", QDate(2020, 2, 16), "16/02/2020"},
+            {"txtFields_14", "Sinistri  :", "sinistri", 3, "3"},
+            {"txtFields_16", "Num.Matricola Enpi  :", "ENPIMATR", "EN-9", "EN-9"},
+            {"txtFields_17", "Tara  :", "TARA", 11.5, "11,5"},
+            {"txtFields_18", "Portata  :", "PORTATA", 20.25, "20,25"},
+            {"txtFields_19", "Complessiva:", "COMPLESSIVA", 31.75, "31,75"},
+            {"txtFields_20", "Rimorchi. :", "RIMORCHIABILE", 40.0, "40"},
+            {"txtFields_21", "Matricola:", "MATRICOLA", "M1", "M1"},
+            {"txtFields_22", "Num.:", "NUMERO", "N2", "N2"},
+            {"txtFields_23", "Costruttore:", "COSTRUTTORE", "FIAT", "FIAT"},
+            {"txtFields_24", "Km/ore:", "KMORE", 12850.5, "12850,5"},
+            {"txtFields_25", "Data su foglio int.:", "DATAFOGLIOINT", QDate(2019, 1, 5), "05/01/2019"},
+            {"txtFields_26", "Sigla nel planning:", "SiglaBreve", "GRU50", "GRU50"},
+            {"txtFields_15", "Note :", "NOTE2", "nota libera", "nota libera"},
+        };
+        for (const Row &row : fields)
+            QTest::newRow(row.field) << row.field << row.caption << row.column << row.stored << row.shown;
     }
     void captions()
     {
         QFETCH(QString, field);
         QFETCH(QString, caption);
+        QFETCH(QString, column);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        addVehicle("000001", "AUTOGRU");
+        m_fixture->exec(QStringLiteral("UPDATE ZEB_AUTOMEZZI SET ") + column + QStringLiteral(" = ? WHERE CODICE = ?"),
+                        {stored, "000001"});
         open();
         QCOMPARE(m_screen->objectName(), QStringLiteral("frmautomezzi"));
         QCOMPARE(m_screen->windowTitle(), QStringLiteral("Automezzi"));
@@ -78,7 +111,42 @@ private Q_SLOTS:
         const auto label = std::find_if(labels.cbegin(), labels.cend(), [&](QLabel *l) { return l->buddy() == input; });
         QVERIFY(label != labels.cend());
         QCOMPARE((*label)->text(), caption);
+        QCOMPARE(fieldText(input), shown);
         QCOMPARE(widget<QCheckBox>("Check1")->text(), QStringLiteral("Disabilitato"));
+    }
+
+    // The keys each field takes and what leaving it makes of the text.
+    void inputRules_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("whileTyping");
+        QTest::addColumn<QString>("afterLeaving");
+
+        QTest::newRow("date: digits only") << "txtFields_4" << "15a03.09" << "150309" << "15/03/2009";
+        QTest::newRow("road-tax date: any key") << "txtFields_10" << "3112x19" << "3112x19" << "";
+        QTest::newRow("road-tax date completed") << "txtFields_10" << "311219" << "311219" << "31/12/1919";
+        QTest::newRow("decimal") << "txtFields_0" << "12.5a" << "12,5" << "12,5";
+        QTest::newRow("digits") << "txtFields_14" << "3x-" << "3" << "3";
+        QTest::newRow("text upper-cased") << "txtFields_2" << "ab-12" << "ab-12" << "AB-12";
+        QTest::newRow("notes keep their case") << "txtFields_15" << "nota a" << "nota a" << "nota a";
+    }
+    void inputRules()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, whileTyping);
+        QFETCH(QString, afterLeaving);
+        addVehicle("000001", "AUTOGRU");
+        open();
+        click("cmdedit");
+        QWidget *input = widget(field);
+        input->setFocus();
+        setFieldText(input, QString());
+        QTest::keyClicks(input, typed);
+        QCOMPARE(fieldText(input), whileTyping);
+        line("txtFields_1")->setFocus();
+        QCOMPARE(fieldText(input), afterLeaving);
     }
 
     void grid()

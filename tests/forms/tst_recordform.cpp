@@ -344,6 +344,8 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs.shown.last().kind, QStringLiteral("question"));
         QCOMPARE(m_dialogs.lastText(), QStringLiteral("Vuoi proprio cancellare questo record ?"));
         QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Attenzione"));
+        QCOMPARE(m_dialogs.shown.last().icon, Dialogs::Icon::Question);
+        QVERIFY(!m_dialogs.shown.last().defaultYes);
         QCOMPARE(m_fixture->count("CANTIERI"), 2);
         // Yes deletes it and shows the next
         m_dialogs.answers.enqueue(true);

@@ -5,9 +5,9 @@ void ScriptedDialogs::message(const QString &text, Icon icon, const QString &tit
     shown.append({QStringLiteral("message"), text, icon, title});
 }
 
-bool ScriptedDialogs::question(const QString &text, const QString &title, bool, Icon icon)
+bool ScriptedDialogs::question(const QString &text, const QString &title, bool defaultYes, Icon icon)
 {
-    shown.append({QStringLiteral("question"), text, icon, title});
+    shown.append({QStringLiteral("question"), text, icon, title, defaultYes});
     return answers.isEmpty() ? false : answers.dequeue();
 }
 

@@ -14,6 +14,7 @@ public:
         QString text;
         Icon icon = Icon::None;
         QString title;
+        bool defaultYes = false; // questions: Yes is the default button
     };
 
     void message(const QString &text, Icon icon, const QString &title) override;
