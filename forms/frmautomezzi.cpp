@@ -15,7 +15,6 @@ const QString periodTax = QStringLiteral("txtFields_9");
 
 QList<Field> vehicleFields()
 {
-    const QString vehicle;
     const QString policy = QStringLiteral("Polizza");
     const QString tax = QStringLiteral("Bollo");
     const QString checks = QStringLiteral("Revisione ed ENPI");
