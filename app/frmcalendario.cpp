@@ -1,6 +1,6 @@
 #include "app/frmcalendario.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "forms/datetext.h"
 #include "forms/messages.h"
 #include "forms/screenparts.h"

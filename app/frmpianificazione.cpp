@@ -1,7 +1,7 @@
 #include "app/frmpianificazione.h"
 
 #include "app/daydocuments.h"
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
 #include "forms/fieldrules.h"

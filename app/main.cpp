@@ -1,5 +1,5 @@
 #include "app/frmpianificazione.h"
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "app/screens.h"
 #include "app/startup.h"
 #include "db/dberror.h"

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "db/connections.h"
 #include "db/query.h"
 #include "db/settings.h"

@@ -1,7 +1,7 @@
 // Renders a 10,000-row movement list, grouped by vehicle with totals, to a PDF file and prints
 // how long reading and drawing took. Run it under /usr/bin/time -v for the peak memory.
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "db/connections.h"
 #include "db/query.h"
 #include "db/transaction.h"

@@ -3,7 +3,7 @@
 //   zebbench prepare FOLDER   makes FOLDER/bench.az once (the demo sample plus the movements)
 //   zebbench run FOLDER       prints min and median of each figure
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "app/startup.h"
 #include "db/connections.h"
 #include "db/demodata.h"

@@ -1,6 +1,6 @@
 #include "forms/frmautomezzi.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "forms/automezzirules.h"
 #include "forms/opener.h"
 

@@ -1,6 +1,6 @@
 #include "forms/lookups.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "db/connections.h"
 #include "db/query.h"
 

@@ -1,6 +1,6 @@
 #include "forms/recordscreen.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "db/connections.h"
 #include "db/dberror.h"
 #include "db/transaction.h"

@@ -1,6 +1,6 @@
 #include "jobs/customersearch.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "db/connections.h"
 #include "db/like.h"
 #include "db/query.h"

@@ -1,6 +1,6 @@
 #include "jobs/frmcommesse.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "forms/fieldrules.h"
 #include "forms/messages.h"
 #include "forms/numberformat.h"

@@ -1,6 +1,6 @@
 #include "jobs/frmcommesse_trova.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "forms/dialogs.h"
 #include "forms/messages.h"
 #include "forms/opener.h"

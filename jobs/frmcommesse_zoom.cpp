@@ -1,6 +1,6 @@
 #include "jobs/frmcommesse_zoom.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
 #include "forms/fieldbehaviour.h"

@@ -1,6 +1,6 @@
 #include "jobs/frmfindclifor.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "forms/messages.h"
 #include "forms/screenparts.h"
 

@@ -1,6 +1,6 @@
 #include "jobs/frmfindtabella.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "jobs/tablesearch.h"
 
 #include <QCheckBox>

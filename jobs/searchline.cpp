@@ -1,6 +1,6 @@
 #include "jobs/searchline.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 
 namespace jobs {
 

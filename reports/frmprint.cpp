@@ -1,6 +1,6 @@
 #include "reports/frmprint.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "db/dberror.h"
 #include "forms/dialogs.h"
 #include "reports/busycursor.h"

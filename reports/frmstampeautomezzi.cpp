@@ -1,6 +1,6 @@
 #include "reports/frmstampeautomezzi.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "db/dberror.h"
 #include "forms/dialogs.h"
 #include "forms/fieldbehaviour.h"

@@ -1,6 +1,6 @@
 #include "reports/printjob.h"
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "reports/ddtformulas.h"
 #include "reports/reportcodes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "app/screens.h"
 #include "forms/opener.h"
 #include "support/companyfixture.h"

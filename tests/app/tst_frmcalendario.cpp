@@ -1,5 +1,5 @@
 #include "app/frmcalendario.h"
-#include "app/program_state.h"
+#include "forms/program_state.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>

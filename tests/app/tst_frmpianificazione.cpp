@@ -1,5 +1,5 @@
 #include "app/frmpianificazione.h"
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "support/companyrows.h"
 #include "support/controls.h"
 #include "support/fakeopener.h"

@@ -1,4 +1,4 @@
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "jobs/customersearch.h"
 #include "searchfixture.h"
 

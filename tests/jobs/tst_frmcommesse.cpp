@@ -1,4 +1,4 @@
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "db/connections.h"
 #include "db/query.h"
 #include "jobs/frmcommesse.h"

@@ -1,4 +1,4 @@
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "app/screens.h"
 #include "forms/opener.h"
 #include "jobs/frmfindclifor.h"

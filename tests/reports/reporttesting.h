@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "support/companyfixture.h"
 
 #include <QProcess>

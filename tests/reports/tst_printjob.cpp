@@ -1,4 +1,4 @@
-#include "app/program_state.h"
+#include "forms/program_state.h"
 #include "reports/printjob.h"
 #include "reports/reportcodes.h"
 #include "support/companyfixture.h"
