@@ -41,6 +41,14 @@ struct ProgramState {
     QString filterTexts[4];     // formulas FILTRO1..FILTRO4
     QString ddtKey;             // delivery note: account | job number | vehicle code
 
+    // The selection the delivery note's "&Foglio" leaves for the rental reports screen, applied
+    // the next time that screen opens; rentalId 0 = none.
+    struct SheetPreset {
+        long rentalId = 0;
+        QString account;
+        QString job;
+    } sheetPreset;
+
     // Record form flags.
     bool adding = false;
     bool validated = false;
