@@ -1,5 +1,6 @@
 #include "forms/fieldbehaviour.h"
 
+#include "forms/dialogs.h"
 #include "forms/fieldrules.h"
 
 #include <QApplication>
@@ -213,6 +214,23 @@ void FieldBehaviour::entered(QWidget *field)
     line->selectAll();
 }
 
+bool FieldBehaviour::dateLeft(QWidget *field)
+{
+    const QString typed = fieldText(field);
+    const QString date = NormalizzaData(typed, m_workingYear);
+    if (!date.isEmpty() || typed.trimmed().isEmpty()) {
+        setFieldText(field, date);
+        return true;
+    }
+    // A text that is no date is kept, never turned into an empty date that would wipe the
+    // stored one: the user is told and stays in the field to mend it (or empties it).
+    if (!m_dialogs)
+        return true;
+    m_dialogs->message(QStringLiteral("Data non valida"), Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void FieldBehaviour::left(QWidget *field)
 {
     paintEntered(field, false);
@@ -221,9 +239,11 @@ void FieldBehaviour::left(QWidget *field)
     if (m_entered != field)
         return;
     m_entered = nullptr;
-    if (FieldTag::parse(fieldTag(field)).kind == FieldTag::Kind::Date)
-        setFieldText(field, NormalizzaData(fieldText(field), m_workingYear));
-    if (field->property(upperProperty).toBool()) {
+    const bool date = FieldTag::parse(fieldTag(field)).kind == FieldTag::Kind::Date;
+    if (date && !dateLeft(field))
+        return;
+    // A date is digits and slashes; a text that is no date stays exactly as typed.
+    if (!date && field->property(upperProperty).toBool()) {
         const QString text = fieldText(field);
         if (text != text.toUpper())
             setFieldText(field, text.toUpper());

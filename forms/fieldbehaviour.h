@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+class Dialogs;
 class QKeyEvent;
 class QWidget;
 
@@ -41,6 +42,10 @@ public:
 
     FieldBehaviour(const QString &workingYear, Options options, QObject *parent = nullptr);
 
+    // Where a date field left with a text that is no date says "Data non valida" (the focus then
+    // stays in the field). Without it the text is kept as typed, for the save to refuse.
+    void setDialogs(Dialogs *dialogs) { m_dialogs = dialogs; }
+
     // A QLineEdit, or a QPlainTextEdit for multi-line notes (Enter stays in it, nothing selected).
     void install(QWidget *field);
     QList<QWidget *> fields() const;
@@ -65,9 +70,13 @@ private:
     bool keyPressed(QWidget *field, QKeyEvent *event);
     void entered(QWidget *field);
     void left(QWidget *field);
+    // The date rule on leaving: completes the date; false when the text is no date and the
+    // focus was sent back.
+    bool dateLeft(QWidget *field);
 
     QString m_workingYear;
     Options m_options;
+    Dialogs *m_dialogs = nullptr;
     QList<QPointer<QWidget>> m_fields;
     QPointer<QWidget> m_entered;
     bool m_delivering = false;

@@ -5,6 +5,22 @@
 
 #include <QDate>
 
+namespace {
+
+// A two-digit year within the hundred years from 80 before the working year to 19 after it: in
+// 2026, "24" is 2024, "27" 2027, "46" 1946 and "45" 2045.
+int fullYear(int twoDigits, const QString &workingYear)
+{
+    bool ok = false;
+    int working = workingYear.toInt(&ok);
+    if (!ok)
+        working = QDate::currentDate().year();
+    const int first = working - 80;
+    return first + ((twoDigits - first) % 100 + 100) % 100;
+}
+
+} // namespace
+
 QString NormalizzaData(const QString &text, const QString &workingYear)
 {
     QString s = text;
@@ -14,8 +30,12 @@ QString NormalizzaData(const QString &text, const QString &workingYear)
         s += workingYear;
     if (s.isEmpty())
         return QString();
-    if (s.size() == 6)
-        s.insert(4, s.mid(4, 2).toInt() < 10 ? QStringLiteral("20") : QStringLiteral("19"));
+    if (s.size() == 6) {
+        const QChar tens = s.at(4), units = s.at(5);
+        if (tens < u'0' || tens > u'9' || units < u'0' || units > u'9')
+            return QString();
+        s = s.left(4) + QString::number(fullYear((tens.unicode() - '0') * 10 + units.unicode() - '0', workingYear));
+    }
     if (s.size() < 8)
         return QString();
 

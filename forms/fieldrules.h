@@ -17,7 +17,8 @@ int FiltroCifre(int key);
 int FiltroDecimali(int key, const QString &currentText);
 
 // "dd/mm/yyyy", or an empty text when the text is not a valid date. Four digits (day and month)
-// take the working year; six digits take a century: "20" below year 10, otherwise "19".
+// take the working year; six digits take the century that puts the year between 80 years
+// before the working year and 19 after it (in 2026: "010224" is 01/02/2024, "010250" 1950).
 QString NormalizzaData(const QString &text, const QString &workingYear);
 
 // The text without any character of the set.

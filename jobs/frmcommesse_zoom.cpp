@@ -111,6 +111,7 @@ QWidget *FrmCommesseZoom::buildFilters()
     stateLabel->setBuddy(m_stateFilter);
 
     auto *behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
+    behaviour->setDialogs(&m_dialogs);
     m_from = dateField(QStringLiteral("txtdata_0"), behaviour, panel);
     auto *fromLabel = new QLabel(QStringLiteral("Data inserimento &da :"), panel);
     fromLabel->setBuddy(m_from);

@@ -32,6 +32,7 @@ FrmStampeAutomezzi::FrmStampeAutomezzi(ProgramState &state, Dialogs &dialogs, Op
     m_combo1->addItems({QStringLiteral("1-Scadenzario polizze"), QStringLiteral("2-Scadenzario bollo"),
                         QStringLiteral("3-Scadenzario revisioni"), QStringLiteral("4-Scadenzario ENPI")});
     auto *behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
+    behaviour->setDialogs(&m_dialogs);
     m_from = dateField(0, behaviour);
     m_to = dateField(1, behaviour);
 

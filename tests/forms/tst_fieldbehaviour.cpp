@@ -1,4 +1,5 @@
 #include "forms/fieldbehaviour.h"
+#include "support/scripteddialogs.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -118,24 +119,49 @@ private Q_SLOTS:
     void leavingADate_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("withDialogs"); // the screen gave its message boxes
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("stays");
 
-        QTest::newRow("six digits") << "010219" << "01/02/1919";
-        QTest::newRow("day and month") << "0102" << "01/02/2019";
-        QTest::newRow("invalid") << "31022019" << "";
+        QTest::newRow("six digits") << "010219" << true << "01/02/2019" << false;
+        QTest::newRow("day and month") << "0102" << true << "01/02/2019" << false;
+        QTest::newRow("nothing typed") << "" << true << "" << false;
+        // a text that is no date is never wiped
+        QTest::newRow("no such day: told, stays") << "31022019" << true << "31022019" << true;
+        QTest::newRow("too short: told, stays") << "123" << true << "123" << true;
+        QTest::newRow("no such day, no box: kept for the save") << "31022019" << false << "31022019" << false;
     }
     void leavingADate()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, withDialogs);
         QFETCH(QString, text);
+        QFETCH(bool, stays);
         Screen screen;
+        ScriptedDialogs dialogs;
+        if (withDialogs)
+            screen.behaviour.setDialogs(&dialogs);
         screen.line("date")->setFocus();
         QList<QWidget *> left;
         QObject::connect(&screen.behaviour, &FieldBehaviour::fieldLeft, [&](QWidget *field) { left.append(field); });
         QTest::keyClicks(screen.line("date"), typed);
         QTest::keyClick(screen.line("date"), Qt::Key_Return);
         QCOMPARE(screen.line("date")->text(), text);
+        QCOMPARE(dialogs.texts(), stays ? QStringList{"Data non valida"} : QStringList());
+        if (stays) {
+            QCOMPARE(dialogs.shown.first().title, QStringLiteral("Attenzione!"));
+            QCOMPARE(QApplication::focusWidget(), screen.line("date"));
+            QCOMPARE(base(screen.line("date")), QColor(Qt::yellow));
+            QVERIFY(left.isEmpty());
+            // mended, the field is left as any other
+            screen.line("date")->selectAll();
+            QTest::keyClicks(screen.line("date"), "28022019");
+            QTest::keyClick(screen.line("date"), Qt::Key_Return);
+            QCOMPARE(screen.line("date")->text(), QStringLiteral("28/02/2019"));
+            QCOMPARE(dialogs.shown.size(), 1);
+        }
         QCOMPARE(left, QList<QWidget *>{screen.line("date")});
+        QCOMPARE(QApplication::focusWidget(), screen.line("amount"));
     }
 
     // A check sends the user back to the field it refused while its message box holds the

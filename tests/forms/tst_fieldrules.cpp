@@ -62,36 +62,47 @@ private Q_SLOTS:
     void normalizzaData_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("workingYear");
         QTest::addColumn<QString>("date");
 
-        // complete dates
-        QTest::newRow("with slashes") << "01/02/2019" << "01/02/2019";
-        QTest::newRow("digits") << "01022019" << "01/02/2019";
-        QTest::newRow("leap day") << "29022020" << "29/02/2020";
+        // complete dates, whatever the working year
+        QTest::newRow("with slashes") << "01/02/2019" << "2019" << "01/02/2019";
+        QTest::newRow("digits") << "01022019" << "2019" << "01/02/2019";
+        QTest::newRow("leap day") << "29022020" << "2019" << "29/02/2020";
+        QTest::newRow("a century back, typed in full") << "01021924" << "2026" << "01/02/1924";
         // day and month take the working year
-        QTest::newRow("day and month") << "0102" << "01/02/2019";
-        // two-digit years: below 10 this century, else the last
-        QTest::newRow("year 05") << "010205" << "01/02/2005";
-        QTest::newRow("year 09") << "010209" << "01/02/2009";
-        QTest::newRow("year 10") << "010210" << "01/02/1910";
-        QTest::newRow("year 19") << "010219" << "01/02/1919";
+        QTest::newRow("day and month") << "0102" << "2019" << "01/02/2019";
+        // two-digit years: from 80 years before the working year to 19 after it
+        QTest::newRow("2026: this year's 24") << "010224" << "2026" << "01/02/2024";
+        QTest::newRow("2026: next year's 27") << "191027" << "2026" << "19/10/2027";
+        QTest::newRow("2026: 19 years ahead") << "010145" << "2026" << "01/01/2045";
+        QTest::newRow("2026: 80 years back") << "010146" << "2026" << "01/01/1946";
+        QTest::newRow("2019: 09") << "010209" << "2019" << "01/02/2009";
+        QTest::newRow("2019: 19") << "010219" << "2019" << "01/02/2019";
+        QTest::newRow("2019: 38 ahead") << "010238" << "2019" << "01/02/2038";
+        QTest::newRow("2019: 39 back") << "010239" << "2019" << "01/02/1939";
+        QTest::newRow("2019: 00") << "290200" << "2019" << "29/02/2000";
+        QTest::newRow("1999: 05 ahead") << "010205" << "1999" << "01/02/2005";
         // not a date
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("31 February") << "31022019" << "";
-        QTest::newRow("29 February, no leap year") << "29022019" << "";
-        QTest::newRow("seven digits") << "1234567" << "";
-        QTest::newRow("five digits") << "01022" << "";
-        QTest::newRow("short slashed date") << "1/2/2019" << "";
-        QTest::newRow("nine characters") << "1/02/2019" << "";
-        QTest::newRow("day beyond the month") << "321012019" << "";
-        QTest::newRow("month 13") << "01132019" << "";
-        QTest::newRow("letters") << "ab/cd/efgh" << "";
+        QTest::newRow("empty") << "" << "2019" << "";
+        QTest::newRow("31 February") << "31022019" << "2019" << "";
+        QTest::newRow("29 February, no leap year") << "29022019" << "2019" << "";
+        QTest::newRow("31 February, short") << "310226" << "2026" << "";
+        QTest::newRow("year of signs") << "0102-1" << "2026" << "";
+        QTest::newRow("seven digits") << "1234567" << "2019" << "";
+        QTest::newRow("five digits") << "01022" << "2019" << "";
+        QTest::newRow("short slashed date") << "1/2/2019" << "2019" << "";
+        QTest::newRow("nine characters") << "1/02/2019" << "2019" << "";
+        QTest::newRow("day beyond the month") << "321012019" << "2019" << "";
+        QTest::newRow("month 13") << "01132019" << "2019" << "";
+        QTest::newRow("letters") << "ab/cd/efgh" << "2019" << "";
     }
     void normalizzaData()
     {
         QFETCH(QString, text);
+        QFETCH(QString, workingYear);
         QFETCH(QString, date);
-        QCOMPARE(NormalizzaData(text, QStringLiteral("2019")), date);
+        QCOMPARE(NormalizzaData(text, workingYear), date);
     }
 
     void togliCaratteri_data()
@@ -244,7 +255,7 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("value");
 
         QTest::newRow("date") << "DAT" << "01/02/2019" << true << QVariant(QDate(2019, 2, 1));
-        QTest::newRow("date as digits") << "DAT" << "010219" << true << QVariant(QDate(1919, 2, 1));
+        QTest::newRow("date as digits") << "DAT" << "010219" << true << QVariant(QDate(2019, 2, 1));
         QTest::newRow("date empty") << "DAT" << "" << true << QVariant(QMetaType(QMetaType::QDate));
         QTest::newRow("date invalid") << "DAT" << "31022019" << false << QVariant();
         QTest::newRow("whole") << "INT" << "12" << true << QVariant(qlonglong(12));

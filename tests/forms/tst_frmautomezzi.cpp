@@ -124,8 +124,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("afterLeaving");
 
         QTest::newRow("date: digits only") << "txtFields_4" << "15a03.09" << "150309" << "15/03/2009";
-        QTest::newRow("road-tax date: any key") << "txtFields_10" << "3112x19" << "3112x19" << "";
-        QTest::newRow("road-tax date completed") << "txtFields_10" << "311219" << "311219" << "31/12/1919";
+        QTest::newRow("road-tax date: any key, no date kept") << "txtFields_10" << "3112x19" << "3112x19" << "3112x19";
+        QTest::newRow("date: no such day kept") << "txtFields_4" << "31022019" << "31022019" << "31022019";
+        QTest::newRow("road-tax date completed") << "txtFields_10" << "311219" << "311219" << "31/12/2019";
         QTest::newRow("decimal") << "txtFields_0" << "12.5a" << "12,5" << "12,5";
         QTest::newRow("digits") << "txtFields_14" << "3x-" << "3" << "3";
         QTest::newRow("text upper-cased") << "txtFields_2" << "ab-12" << "ab-12" << "AB-12";
@@ -147,6 +148,20 @@ private Q_SLOTS:
         QCOMPARE(fieldText(input), whileTyping);
         line("txtFields_1")->setFocus();
         QCOMPARE(fieldText(input), afterLeaving);
+    }
+
+    // A date typed wrong never reaches the table as an empty date.
+    void anInvalidDateNeverWipesTheStoredOne()
+    {
+        m_fixture->exec(QStringLiteral("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE, SCADPOL) VALUES (?, ?, ?)"),
+                        {"000001", "AUTOGRU", QDate(2019, 6, 30)});
+        open();
+        click("cmdedit");
+        type("txtFields_6", "31062019");
+        click("cmdupdate");
+        QVERIFY(!m_dialogs.shown.isEmpty());
+        QCOMPARE(stored("SCADPOL", "000001").toDate(), QDate(2019, 6, 30));
+        QCOMPARE(line("txtFields_6")->text(), QStringLiteral("31062019"));
     }
 
     void grid()

@@ -203,7 +203,7 @@ private Q_SLOTS:
 
         QTest::newRow("slashes refused") << "txtFields_0" << "01/03/2019" << "01032019" << "01/03/2019";
         QTest::newRow("letters refused") << "txtFields_1" << "3a1x12" << "3112" << "31/12/2019";
-        QTest::newRow("invalid date emptied") << "txtFields_0" << "31022019" << "31022019" << "";
+        QTest::newRow("invalid date kept, the focus stays") << "txtFields_0" << "31022019" << "31022019" << "31022019";
     }
     void periodFieldsFollowTheDateRule()
     {
@@ -226,9 +226,16 @@ private Q_SLOTS:
         QCOMPARE(line->text(), whileTyping);
         QCOMPARE(line->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::yellow));
         QTest::keyClick(line, Qt::Key_Return);
-        QVERIFY(QApplication::focusWidget() != line);
         QCOMPARE(line->text(), afterLeaving);
-        QCOMPARE(line->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+        if (afterLeaving == whileTyping) {
+            QCOMPARE(dialogs.texts(), QStringList{"Data non valida"});
+            QCOMPARE(QApplication::focusWidget(), line);
+            QCOMPARE(line->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::yellow));
+        } else {
+            QVERIFY(dialogs.shown.isEmpty());
+            QVERIFY(QApplication::focusWidget() != line);
+            QCOMPARE(line->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+        }
     }
 
     // The screen and `zebadmin stampa` run one preparation: the same fields give the same
