@@ -56,13 +56,18 @@ bool hasCompany()
     return QSqlDatabase::contains(companyName) && QSqlDatabase::database(companyName, false).isOpen();
 }
 
-QSqlDatabase forPath(const QString &path)
+QSqlDatabase forPath(const QString &path, IfMissing missing)
 {
     if (path.trimmed().isEmpty())
         return company();
     if (hasCompany() && QFileInfo(company().databaseName()) == QFileInfo(path))
         return company();
-    return openFile(nameForPath(path), path, QString());
+    const QString connection = nameForPath(path);
+    const bool open = QSqlDatabase::contains(connection) && QSqlDatabase::database(connection, false).isOpen();
+    // The engine would make an empty file at a path that holds none.
+    if (!open && missing == IfMissing::Refuse && !QFileInfo(path).isFile())
+        throw DbError(QStringLiteral("File database: ") + path + QStringLiteral(" inesistente!"));
+    return openFile(connection, path, QString());
 }
 
 void closeAll()

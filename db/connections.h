@@ -12,8 +12,14 @@ QSqlDatabase openCompany(const QString &path, const QString &password = QString(
 QSqlDatabase company();
 bool hasCompany();
 
+// What opening a path that holds no file does.
+enum class IfMissing {
+    Refuse, // DbError "File database: <path> inesistente!", and no file is made
+    Create  // a new empty database (the report database)
+};
+
 // The connection for a path; an empty or blank path means the company database.
-QSqlDatabase forPath(const QString &path);
+QSqlDatabase forPath(const QString &path, IfMissing missing = IfMissing::Refuse);
 
 // Closes every connection (end of run, or a test switching to another file).
 void closeAll();

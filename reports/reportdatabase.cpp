@@ -107,7 +107,7 @@ QSqlDatabase openReportDatabase(const QString &path)
     if (path.trimmed().isEmpty())
         throw ReportError(QStringLiteral("Il percorso del database dei report non è impostato."));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSqlDatabase base = db::forPath(path);
+    QSqlDatabase base = db::forPath(path, db::IfMissing::Create);
     db::Transaction transaction(base);
     for (const TableDef &table : reportTables())
         ensureTable(base, table);

@@ -55,11 +55,37 @@ private Q_SLOTS:
     {
         CompanyFixture fixture;
         const QString other = fixture.folder() + QStringLiteral("/report.sqlite");
-        db::execute(db::forPath(other), QStringLiteral("CREATE TABLE t (a TEXT)"));
+        db::execute(db::forPath(other, db::IfMissing::Create), QStringLiteral("CREATE TABLE t (a TEXT)"));
         db::execute(db::forPath(other), QStringLiteral("INSERT INTO t VALUES ('x')"));
         QCOMPARE(db::CercaValore(other, QStringLiteral("SELECT a FROM t")), QStringLiteral("x"));
         QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT codice FROM operatori")), QStringLiteral("01"));
         QCOMPARE(db::forPath(fixture.path()).connectionName(), db::company().connectionName());
+    }
+
+    // A path that holds no file is an error and stays without one.
+    void cercaValoreOnAMissingFile_data()
+    {
+        QTest::addColumn<QString>("path"); // under the fixture's folder
+        QTest::newRow("no such file") << "/nessuno.az";
+        QTest::newRow("no such folder") << "/manca/nessuno.az";
+        QTest::newRow("a folder") << "/";
+    }
+    void cercaValoreOnAMissingFile()
+    {
+        QFETCH(QString, path);
+        CompanyFixture fixture;
+        path = fixture.folder() + path;
+        const bool folder = QFileInfo(path).isDir();
+        for (const bool both : {false, true}) {
+            try {
+                both ? db::CercaValori(path, QStringLiteral("SELECT 1, 2")) : db::CercaValore(path, QStringLiteral("SELECT 1"));
+                QFAIL("a missing file was read");
+            } catch (const db::DbError &error) {
+                QCOMPARE(error.message(), QStringLiteral("File database: %1 inesistente!").arg(path));
+            }
+        }
+        QCOMPARE(QFileInfo::exists(path), folder);
+        QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT codice FROM operatori")), QStringLiteral("01"));
     }
 
     void textComparesWithoutCase()
@@ -102,7 +128,7 @@ private Q_SLOTS:
         fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE, TARGA) VALUES ('000001', 'Gru', 'AB123CD')");
         fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE, TARGA) VALUES ('000002', 'Camion', NULL)");
         fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE) VALUES ('000003', 'Escluso')");
-        const QSqlDatabase report = db::forPath(fixture.folder() + QStringLiteral("/report.sqlite"));
+        const QSqlDatabase report = db::forPath(fixture.folder() + QStringLiteral("/report.sqlite"), db::IfMissing::Create);
         db::execute(report, QStringLiteral("CREATE TABLE automezzi (codice TEXT, Descrizione TEXT, targa TEXT, extra TEXT)"));
 
         const int copied = db::copyRows(fixture.base(),

@@ -67,7 +67,7 @@ private Q_SLOTS:
     {
         CompanyFixture fixture;
         const QString path = fixture.folder() + QStringLiteral("/tempzeb.sqlite");
-        const QSqlDatabase old = db::forPath(path);
+        const QSqlDatabase old = db::forPath(path, db::IfMissing::Create);
         db::execute(old, QStringLiteral("CREATE TABLE movimenti (datareg DATE, automezzo VARCHAR(6))"));
         db::execute(old, QStringLiteral("INSERT INTO movimenti VALUES ('2019-01-02', '000001')"));
 
