@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QSet>
 
+#include <vector>
+
 namespace reports {
 
 using Kind = FormulaValue::Kind;
@@ -216,25 +218,32 @@ private:
     NodePtr m_child;
 };
 
+// "a and b and c ...": one node for the whole chain, so a long list of conditions does not
+// nest (evaluating and freeing a nested chain would go as deep as it is long).
 class Logical final : public Node {
 public:
-    Logical(bool isAnd, NodePtr left, NodePtr right) : m_and(isAnd), m_left(std::move(left)), m_right(std::move(right)) {}
+    Logical(bool isAnd, std::vector<NodePtr> operands) : m_and(isAnd), m_operands(std::move(operands)) {}
     FormulaValue value(const QVariant *row) const override
     {
         FormulaValue v = defaultOf(Kind::Bool);
-        const bool left = m_left->test(row);
-        v.flag = m_and ? (left && m_right->test(row)) : (left || m_right->test(row));
+        v.flag = m_and;
+        for (const NodePtr &operand : m_operands) {
+            if (operand->test(row) != m_and) {
+                v.flag = !m_and;
+                break;
+            }
+        }
         return v;
     }
     void bind(const FieldResolver &resolve) override
     {
-        m_left->bind(resolve);
-        m_right->bind(resolve);
+        for (const NodePtr &operand : m_operands)
+            operand->bind(resolve);
     }
 
 private:
     bool m_and;
-    NodePtr m_left, m_right;
+    std::vector<NodePtr> m_operands;
 };
 
 class Comparison final : public Node {
@@ -351,10 +360,14 @@ QList<Token> tokenize(const QString &source)
     return tokens;
 }
 
+// Parentheses, "not" and formula fields inside one another, at most; the reading recurses once
+// per level, so a formula nested without end must be refused before the stack runs out.
+constexpr int maxNesting = 200;
+
 class Parser {
 public:
-    Parser(const QString &source, const FormulaFields &fields, QSet<QString> &expanding)
-        : m_tokens(tokenize(source)), m_fields(fields), m_expanding(expanding)
+    Parser(const QString &source, const FormulaFields &fields, QSet<QString> &expanding, int depth = 0)
+        : m_tokens(tokenize(source)), m_fields(fields), m_expanding(expanding), m_depth(depth)
     {
     }
 
@@ -381,29 +394,43 @@ private:
         ++m_pos;
     }
 
-    NodePtr parseOr()
-    {
-        NodePtr left = parseAnd();
-        while (isWord("or")) {
-            ++m_pos;
-            left = std::make_unique<Logical>(false, std::move(left), parseAnd());
+    // One level deeper for the length of a scope; refused past the limit, where it starts.
+    class Nesting {
+    public:
+        Nesting(Parser &parser, int position) : m_parser(parser)
+        {
+            if (++m_parser.m_depth > maxNesting)
+                throw ReportError(QStringLiteral("formula annidata oltre %1 livelli").arg(maxNesting) + at(position));
         }
-        return left;
+        ~Nesting() { --m_parser.m_depth; }
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+    private:
+        Parser &m_parser;
+    };
+
+    NodePtr parseChain(bool isAnd)
+    {
+        const char *word = isAnd ? "and" : "or";
+        NodePtr first = isAnd ? parseNot() : parseChain(true);
+        if (!isWord(word))
+            return first;
+        std::vector<NodePtr> operands;
+        operands.push_back(std::move(first));
+        while (isWord(word)) {
+            ++m_pos;
+            operands.push_back(isAnd ? parseNot() : parseChain(true));
+        }
+        return std::make_unique<Logical>(isAnd, std::move(operands));
     }
 
-    NodePtr parseAnd()
-    {
-        NodePtr left = parseNot();
-        while (isWord("and")) {
-            ++m_pos;
-            left = std::make_unique<Logical>(true, std::move(left), parseNot());
-        }
-        return left;
-    }
+    NodePtr parseOr() { return parseChain(false); }
 
     NodePtr parseNot()
     {
         if (isWord("not")) {
+            const Nesting nesting(*this, peek().position);
             ++m_pos;
             return std::make_unique<Not>(parseNot());
         }
@@ -483,7 +510,8 @@ private:
         m_expanding.insert(key);
         NodePtr node;
         try {
-            node = Parser(*definition, m_fields, m_expanding).parseAll();
+            const Nesting nesting(*this, token.position);
+            node = Parser(*definition, m_fields, m_expanding, m_depth).parseAll();
         } catch (const ReportError &error) {
             throw ReportError(QStringLiteral("nella formula {@%1}: %2").arg(token.text, error.message()));
         }
@@ -522,6 +550,7 @@ private:
             break;
         case Token::Type::Symbol:
             if (token.text == QLatin1String("(")) {
+                const Nesting nesting(*this, token.position);
                 NodePtr inner = parseOr();
                 expect(")");
                 return inner;
@@ -539,6 +568,7 @@ private:
     int m_pos = 0;
     const FormulaFields &m_fields;
     QSet<QString> &m_expanding;
+    int m_depth = 0;
 };
 
 } // namespace

@@ -165,6 +165,16 @@ private Q_SLOTS:
 
         // formula fields: the print formulas win over the definition's own
         QTest::newRow("print formula") << "{@DADATA}='01/01/2019'" << false << true;
+
+        // size: as deep as the limit allows, and chains as long as one likes
+        QTest::newRow("200 parentheses") << QString(200, '(') + "{movimenti.tipolavoro}=3" + QString(200, ')') << false
+                                         << true;
+        QTest::newRow("200 nots") << QString("not ").repeated(200) + "{movimenti.tipolavoro}=3" << false << true;
+        QStringList vehicles;
+        for (int i = 0; i < 100000; ++i)
+            vehicles << QStringLiteral("{movimenti.automezzo}='%1'").arg(i, 6, 10, QLatin1Char('0'));
+        QTest::newRow("100,000 conditions joined by or") << vehicles.join(" or ") << false << true;
+        QTest::newRow("100,000 conditions joined by and") << vehicles.join(" and ") << false << false;
     }
     void evaluate()
     {
@@ -198,6 +208,14 @@ private Q_SLOTS:
         QTest::newRow("formula calling itself") << "{@loop}" << "richiama se stessa";
         QTest::newRow("bad formula field") << "{@broken}" << "nella formula {@broken}";
         QTest::newRow("empty field") << "{ }='1'" << "campo senza nome";
+        // nesting beyond the limit is refused where it passes the limit, not by a crash
+        QTest::newRow("201 parentheses") << QString(201, '(') + "True" + QString(201, ')')
+                                         << "formula annidata oltre 200 livelli (posizione 201)";
+        QTest::newRow("10,000 parentheses") << QString(10000, '(') + "True" + QString(10000, ')')
+                                            << "formula annidata oltre 200 livelli (posizione 201)";
+        QTest::newRow("10,000 nots") << QString("not ").repeated(10000) + "True"
+                                     << "formula annidata oltre 200 livelli (posizione 801)";
+        QTest::newRow("unclosed deep parentheses") << QString(100000, '(') << "formula annidata oltre 200 livelli";
     }
     void errors()
     {
