@@ -87,8 +87,9 @@ FrmCommesseZoom::FrmCommesseZoom(ProgramState &state, Dialogs &dialogs, Opener &
     resize(1350, 650);
     CentraSchermata(this);
 
+    // The movement columns look at the working month; the entry dates bound nothing until a
+    // month is chosen by hand, so "Estrai" lists every job worked in the month.
     m_month->setCurrentIndex(dateFromText(m_state.workingDate).month() - 1);
-    chooseMonth(m_month->currentIndex());
 }
 
 QWidget *FrmCommesseZoom::buildFilters()

@@ -65,9 +65,13 @@ private Q_SLOTS:
         s.overview();
         QCOMPARE(s.screen->windowTitle(), QStringLiteral("Vista riepilogativa commesse"));
         QCOMPARE(s.find<QComboBox>("CmbMese")->currentText(), QStringLiteral("Marzo"));
-        QCOMPARE(s.find<QLineEdit>("txtdata_0")->text(), QStringLiteral("01/03/2019"));
-        QCOMPARE(s.find<QLineEdit>("txtdata_1")->text(), QStringLiteral("31/03/2019"));
+        QCOMPARE(s.find<QLineEdit>("txtdata_0")->text(), QString());
+        QCOMPARE(s.find<QLineEdit>("txtdata_1")->text(), QString());
         QCOMPARE(s.find<QComboBox>("cmbStato")->itemText(0), QStringLiteral(" Qualsiasi"));
+        // as it opens, "Estrai" lists the jobs worked in the month, whenever they were entered
+        s.click("cmdestrai");
+        QCOMPARE(s.column(0), QStringList{"1"});
+        QCOMPARE(s.column(4), QStringList{"05/03/2019"});
         // the note it would prepare is made by another program
         QVERIFY(!s.find<QPushButton>("cmdGeneraNota")->isEnabled());
 
@@ -131,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(s.find<QLabel>("lblragsoc")->text(), QStringLiteral("BETA EDILE"));
         s.click("cmdAdd");
         QCOMPARE(s.opener.opened, (QStringList{"frmfindclifor", "frmcommesse"}));
-        QCOMPARE(s.column(0), QStringList{"5"}); // listed again after the new job
+        QCOMPARE(s.column(0), (QStringList{"5", "4"})); // listed again after the new job, with BETA's other job
     }
 
     void overviewNewJobNeedsACustomer()
