@@ -32,6 +32,16 @@ struct ProgramState {
     int tableKind = 0;
     QString customerAccount;
 
+    // What the user chose on the search screens, kept for the run as screens made once and then
+    // hidden keep it: the customer search's mode and options, the table search's "disabled too".
+    struct SearchOptions {
+        int customerSearchBy = 0;
+        bool containing = false;
+        bool withDisabled = false;
+        bool withoutTaxCode = false;
+        bool tableWithDisabled = false;
+    } searchOptions;
+
     // Print parameters: what the print dialog renders. A screen that prints sets every one its
     // report uses, then opens "frmprint".
     int reportCode = 0;
