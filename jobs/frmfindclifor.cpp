@@ -75,19 +75,43 @@ FrmFindCliFor::FrmFindCliFor(ProgramState &state, Dialogs &dialogs, QWidget *par
     layout->addWidget(list(), 1);
     layout->addLayout(createConfirmRow());
 
+    // The options of the last search of the run; the company's default may tick "contains".
+    const ProgramState::SearchOptions &kept = m_state.searchOptions;
+    if (QAbstractButton *by = m_by->button(kept.customerSearchBy))
+        by->setChecked(true);
+    m_containing->setChecked(kept.containing);
+    m_withDisabled->setChecked(kept.withDisabled);
+    m_withoutTaxCode->setChecked(kept.withoutTaxCode);
+    guardedStep(m_dialogs, objectName(), [this] {
+        if (jobs::containingByDefault())
+            m_containing->setChecked(true);
+    });
+
     addSearchField(m_text);
     connect(m_by, &QButtonGroup::idToggled, this, &FrmFindCliFor::markStale);
     for (QCheckBox *box : {m_containing, m_withDisabled, m_withoutTaxCode})
         connect(box, &QCheckBox::toggled, this, &FrmFindCliFor::markStale);
+    connect(m_by, &QButtonGroup::idToggled, this, &FrmFindCliFor::keepOptions);
+    for (QCheckBox *box : {m_containing, m_withDisabled, m_withoutTaxCode})
+        connect(box, &QCheckBox::toggled, this, &FrmFindCliFor::keepOptions);
     connect(extract, &QPushButton::clicked, this, [this] { fillAndGoToList(m_text); });
+    keepOptions();
 
     m_text->setText(jobs::openCustomerSearch(m_state));
-    guardedStep(m_dialogs, objectName(), [this] { m_containing->setChecked(jobs::containingByDefault()); });
     // A text handed over is searched at once; otherwise the user types one first.
     if (m_text->text().isEmpty())
         m_text->setFocus();
     else
         fillAndGoToList(m_text);
+}
+
+void FrmFindCliFor::keepOptions()
+{
+    ProgramState::SearchOptions &kept = m_state.searchOptions;
+    kept.customerSearchBy = m_by->checkedId();
+    kept.containing = m_containing->isChecked();
+    kept.withDisabled = m_withDisabled->isChecked();
+    kept.withoutTaxCode = m_withoutTaxCode->isChecked();
 }
 
 jobs::CustomerSearch FrmFindCliFor::criteria() const

@@ -22,6 +22,7 @@ protected:
 
 private:
     jobs::CustomerSearch criteria() const;
+    void keepOptions();
 
     QLineEdit *m_text = nullptr;
     QButtonGroup *m_by = nullptr;

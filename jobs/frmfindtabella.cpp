@@ -42,7 +42,10 @@ FrmFindTabella::FrmFindTabella(ProgramState &state, Dialogs &dialogs, QWidget *p
     layout->addWidget(list(), 1);
     layout->addLayout(buttonsRow);
 
+    m_withDisabled->setChecked(m_state.searchOptions.tableWithDisabled);
     connect(m_withDisabled, &QCheckBox::toggled, this, &FrmFindTabella::markStale);
+    connect(m_withDisabled, &QCheckBox::toggled, this,
+            [this](bool checked) { m_state.searchOptions.tableWithDisabled = checked; });
     for (const QKeySequence &key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::Key_F12)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, &FrmFindTabella::confirm);
 

@@ -151,6 +151,71 @@ private Q_SLOTS:
         QCOMPARE(child<QListWidget>(screen, "List1")->count(), found);
     }
 
+    // The options chosen in one opening are there at the next one in the run, whichever way
+    // the screen was left; the company's FINDCLIXDES row still ticks "contains" each time.
+    void customerOptionsKept_data()
+    {
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << false << true;
+        QTest::newRow("cancelled") << false << false;
+        QTest::newRow("company default") << true << false;
+    }
+    void customerOptionsKept()
+    {
+        QFETCH(bool, configured);
+        QFETCH(bool, confirmed);
+        CompanyFixture fixture;
+        searchfixture::addAccounts(fixture);
+        if (configured)
+            fixture.exec(QStringLiteral("INSERT INTO CONFIGURAZIONE (COMANDO) VALUES ('FINDCLIXDES')"));
+        ProgramState state = customerState(QString());
+        ScriptedDialogs dialogs;
+        {
+            FrmFindCliFor first(state, dialogs);
+            child<QRadioButton>(first, "Option1_2")->setChecked(true);
+            child<QCheckBox>(first, "Check1")->setChecked(false);
+            child<QCheckBox>(first, "chkdisattivati")->setChecked(true);
+            child<QCheckBox>(first, "chknocodicefisc")->setChecked(true);
+            if (confirmed)
+                QTest::mouseClick(child<QPushButton>(first, "cmdOK"), Qt::LeftButton);
+            else
+                first.reject();
+        }
+        FrmFindCliFor second(state, dialogs);
+        QVERIFY(child<QRadioButton>(second, "Option1_2")->isChecked());
+        QCOMPARE(child<QCheckBox>(second, "Check1")->isChecked(), configured);
+        QVERIFY(child<QCheckBox>(second, "chkdisattivati")->isChecked());
+        QVERIFY(child<QCheckBox>(second, "chknocodicefisc")->isChecked());
+        // the search runs with them: by town, disabled accounts too
+        child<QLineEdit>(second, "txtfind")->setText(QStringLiteral("z"));
+        QTest::mouseClick(child<QPushButton>(second, "CmdEstrai"), Qt::LeftButton);
+        QVERIFY(dialogs.shown.isEmpty());
+
+        // a new run starts from the plain options
+        ProgramState next = customerState(QString());
+        FrmFindCliFor fresh(next, dialogs);
+        QVERIFY(child<QRadioButton>(fresh, "Option1_0")->isChecked());
+        QVERIFY(!child<QCheckBox>(fresh, "chkdisattivati")->isChecked());
+    }
+
+    void tableOptionsKept()
+    {
+        CompanyFixture fixture;
+        searchfixture::addTables(fixture);
+        ProgramState state;
+        state.tableKind = int(jobs::TableKind::Drivers);
+        ScriptedDialogs dialogs;
+        {
+            FrmFindTabella first(state, dialogs);
+            child<QCheckBox>(first, "chkdisabilitati")->setChecked(true);
+            first.reject();
+        }
+        FrmFindTabella second(state, dialogs);
+        QVERIFY(child<QCheckBox>(second, "chkdisabilitati")->isChecked());
+        QCOMPARE(child<QListWidget>(second, "List1")->count(), 2); // the disabled driver too
+    }
+
     // By account code the code starts the line; Estrai lists, a double-click chooses.
     void customerByAccountCode()
     {
