@@ -4,18 +4,57 @@
 #include "reports/reporterror.h"
 #include "reports/reportrenderer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace reports {
+namespace {
 
-int writePdf(const PreparedReport &report, const QString &path, const QDate &printed)
+bool sameFile(const QFileInfo &a, const QFileInfo &b)
 {
-    // Written beside and renamed at the end, so a failure never leaves half a document behind.
-    const QString partial = path + QStringLiteral(".part");
+    if (a.exists() && b.exists())
+        return a.canonicalFilePath() == b.canonicalFilePath();
+    return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+}
+
+bool isPdf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
+}
+
+} // namespace
+
+void checkPdfTarget(const QString &path, const QStringList &databases)
+{
+    const QFileInfo target(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    for (const QString &database : databases) {
+        if (!database.trimmed().isEmpty() && sameFile(target, QFileInfo(database)))
+            throw ReportError(QStringLiteral("Il report non può essere salvato sul database %1:\nscegliere un altro file.")
+                                  .arg(shown));
+    }
+    if (target.isDir())
+        throw ReportError(QStringLiteral("%1 è una cartella:\nscegliere un file PDF.").arg(shown));
+    if (target.exists() && !isPdf(path))
+        throw ReportError(QStringLiteral("Il file %1 esiste e non è un documento PDF:\nscegliere un altro file.").arg(shown));
+}
+
+int writePdf(const PreparedReport &report, const QString &path, const QDate &printed, const QStringList &databases)
+{
+    checkPdfTarget(path, databases);
+    const QString failed = QStringLiteral("Impossibile scrivere il file PDF:\n%1").arg(QDir::toNativeSeparators(path));
+    // Written to a temporary file beside it and renamed at the end, so a failure never leaves
+    // half a document, nor touches a document already there.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ReportError(failed);
     int pages = 0;
     {
-        QPdfWriter writer(partial);
+        QPdfWriter writer(&file);
         writer.setTitle(report.title);
         writer.setCreator(QStringLiteral("ZEB2019"));
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -24,15 +63,12 @@ int writePdf(const PreparedReport &report, const QString &path, const QDate &pri
         try {
             pages = renderReport(report, writer, printed);
         } catch (const ReportError &) {
-            QFile::remove(partial);
-            throw ReportError(QStringLiteral("Impossibile scrivere il file PDF:\n%1").arg(path));
+            file.cancelWriting();
+            throw ReportError(failed);
         }
     }
-    QFile::remove(path);
-    if (!QFile::rename(partial, path)) {
-        QFile::remove(partial);
-        throw ReportError(QStringLiteral("Impossibile scrivere il file PDF:\n%1").arg(path));
-    }
+    if (!file.commit())
+        throw ReportError(failed);
     return pages;
 }
 

@@ -134,6 +134,8 @@ int printCommand(const QStringList &arguments, QTextStream &out, QTextStream &er
     }
 
     ProgramState state = stateFor(read.path, workingDay);
+    const QStringList databases{state.companyDatabase, state.reportDatabase};
+    reports::checkPdfTarget(read.pdf, databases);
     db::openCompany(read.path, state.companyPassword);
     try {
         print->prepare(state, read.request);
@@ -150,7 +152,7 @@ int printCommand(const QStringList &arguments, QTextStream &out, QTextStream &er
         err << "Non ci sono dati che soddisfano la richiesta\n";
         return 1;
     }
-    const int pages = reports::writePdf(report, read.pdf);
+    const int pages = reports::writePdf(report, read.pdf, QDate::currentDate(), databases);
     out << "Creato " << read.pdf << ": " << counted(pages, "pagina", "pagine") << ", "
         << counted(report.rows.count(), "riga stampata", "righe stampate") << "\n";
     return 0;

@@ -3,6 +3,7 @@
 #include "tools/printrequests.h"
 
 #include <QProcess>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -150,6 +151,65 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(pdf));
+    }
+
+    // --pdf replaces a PDF document, never a database nor a file that is not a PDF, and leaves
+    // nothing half written.
+    void pdfTarget_data()
+    {
+        QTest::addColumn<QString>("target"); // "<db>", "<report>" or a name in the fixture's folder
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message"); // %1: the target
+
+        QTest::newRow("company database") << "<db>" << 1 << "Il report non può essere salvato sul database %1:";
+        QTest::newRow("report database") << "<report>" << 1 << "Il report non può essere salvato sul database %1:";
+        QTest::newRow("a text file") << "note.txt" << 1 << "Il file %1 esiste e non è un documento PDF:";
+        QTest::newRow("a folder") << "cartella" << 1 << "%1 è una cartella:";
+        QTest::newRow("an earlier PDF") << "vecchio.pdf" << 0 << "";
+        QTest::newRow("a new file") << "nuovo.pdf" << 0 << "";
+    }
+    void pdfTarget()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+
+        CompanyFixture fixture;
+        addFleet(fixture);
+        const QString report = fixture.folder() + QStringLiteral("/tempzeb.sqlite");
+        QSettings(fixture.folder() + QStringLiteral("/zeb2019.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("reports/database"), report);
+        zebadmin({"stampa", fixture.path(), "--codice", "102", "--pdf", fixture.folder() + "/vecchio.pdf"});
+        QVERIFY(QFileInfo::exists(report));
+        QDir(fixture.folder()).mkdir(QStringLiteral("cartella"));
+        QFile note(fixture.folder() + QStringLiteral("/note.txt"));
+        QVERIFY(note.open(QIODevice::WriteOnly) && note.write("appunti") == 7);
+        note.close();
+
+        const QString path = target == QLatin1String("<db>")     ? fixture.path()
+                           : target == QLatin1String("<report>") ? report
+                                                                 : fixture.folder() + QLatin1Char('/') + target;
+        QByteArray before;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            before = file.readAll();
+        file.close();
+        const QStringList files = QDir(fixture.folder()).entryList(QDir::Files);
+
+        const Run run = zebadmin({"stampa", fixture.path(), "--codice", "102", "--pdf", path});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(message.arg(path)), qPrintable(run.err));
+        if (exitCode == 0) {
+            QVERIFY(pdfText(path).contains("GRU 30 T"));
+        } else if (!before.isEmpty()) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+        }
+        QStringList expected = files;
+        if (!expected.contains(QFileInfo(path).fileName()) && exitCode == 0)
+            expected << QFileInfo(path).fileName();
+        expected.sort();
+        QCOMPARE(QDir(fixture.folder()).entryList(QDir::Files, QDir::Name), expected); // no temporary file left
     }
 
     // The help lists every code the tool prints, with its parameters.
