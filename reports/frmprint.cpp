@@ -199,7 +199,7 @@ void FrmPrint::savePdf()
         return;
     try {
         const BusyCursor busy;
-        writePdf(*report, path);
+        writePdf(*report, path, QDate::currentDate(), {m_job.companyDatabase, m_job.reportDatabase});
     } catch (const ReportError &error) {
         m_dialogs.message(error.message(), Dialogs::Icon::Warning, attenzione);
         return;

@@ -1,3 +1,4 @@
+#include "db/connections.h"
 #include "db/query.h"
 #include "reports/frmprint.h"
 #include "reports/preparedreport.h"
@@ -204,6 +205,57 @@ private Q_SLOTS:
         const QString text = pdfText(outputs.chosenPath);
         QVERIFY2(text.contains("ESCAVATORE") && text.contains("15/02/2019"), qPrintable(text));
         QVERIFY(!text.contains("GRU 30 T"));
+    }
+
+    // The PDF save never writes over a database or a file that is not a PDF document.
+    void pdfNeverReplacesAFileNotOurs_data()
+    {
+        QTest::addColumn<QString>("target"); // "company", "report" or a name in the fixture's folder
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("company database") << "company" << "Il report non può essere salvato sul database";
+        QTest::newRow("report database") << "report" << "Il report non può essere salvato sul database";
+        QTest::newRow("a text file") << "note.txt" << "Il file %1 esiste e non è un documento PDF";
+        QTest::newRow("a folder") << "cartella" << "%1 è una cartella";
+    }
+    void pdfNeverReplacesAFileNotOurs()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        CompanyFixture fixture;
+        fillVehicles(fixture);
+        ProgramState state = reportState(fixture, 101, "{automezzi.codice}='000002'");
+        openReportDatabase(state.reportDatabase);
+        QDir(fixture.folder()).mkdir(QStringLiteral("cartella"));
+        QFile note(fixture.folder() + QStringLiteral("/note.txt"));
+        QVERIFY(note.open(QIODevice::WriteOnly) && note.write("appunti") == 7);
+        note.close();
+
+        FakeOutputs outputs;
+        outputs.chosenPath = target == QLatin1String("company") ? state.companyDatabase
+                           : target == QLatin1String("report")  ? state.reportDatabase
+                                                                : fixture.folder() + QLatin1Char('/') + target;
+        QFile chosen(outputs.chosenPath);
+        const bool file = QFileInfo(outputs.chosenPath).isFile();
+        QByteArray before;
+        if (file) {
+            QVERIFY(chosen.open(QIODevice::ReadOnly));
+            before = chosen.readAll();
+            chosen.close();
+        }
+        const QStringList files = QDir(fixture.folder()).entryList(QDir::Files);
+        ScriptedDialogs dialogs;
+        FrmPrint dialog(state, dialogs, outputs);
+        click(dialog, "cmdpdf");
+        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY2(dialogs.lastText().startsWith(message.arg(QDir::toNativeSeparators(outputs.chosenPath))),
+                 qPrintable(dialogs.lastText()));
+        if (file) {
+            QVERIFY(chosen.open(QIODevice::ReadOnly));
+            QCOMPARE(chosen.readAll(), before);
+        }
+        QCOMPARE(QDir(fixture.folder()).entryList(QDir::Files), files); // nothing written beside
+        QCOMPARE(db::CercaValore(QString(), "SELECT COUNT(*) FROM ZEB_AUTOMEZZI"), QStringLiteral("2"));
     }
 };
 
