@@ -30,7 +30,9 @@ QStringList namesFromMaster(const QSqlDatabase &base, const QString &type)
 QString quotedName(const QString &name)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return plain.match(name).hasMatch() ? name : QLatin1Char('"') + name + QLatin1Char('"');
+    if (plain.match(name).hasMatch())
+        return name;
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 bool isSqlite(const QSqlDatabase &base)

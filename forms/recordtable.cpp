@@ -1,11 +1,26 @@
 #include "forms/recordtable.h"
 
 #include "db/connections.h"
+#include "db/dialect.h"
 #include "db/query.h"
 
 #include <QSqlQuery>
 
 namespace {
+
+// Names as SQL text, quoted as the schema quotes them: the local customers' "ragione soc".
+QString name(const QString &column)
+{
+    return db::dialect::quotedName(column);
+}
+
+QStringList names(const QStringList &columns)
+{
+    QStringList quoted;
+    for (const QString &column : columns)
+        quoted.append(name(column));
+    return quoted;
+}
 
 bool sameText(const QVariant &a, const QVariant &b)
 {
@@ -91,9 +106,9 @@ bool RecordTable::exists(const QStringList &columns, const QVariantList &values)
 {
     QStringList conditions;
     for (const QString &column : columns)
-        conditions.append(column + QStringLiteral(" = ?"));
+        conditions.append(name(column) + QStringLiteral(" = ?"));
     QSqlQuery query = db::select(db::company(),
-                                 QStringLiteral("SELECT COUNT(*) FROM ") + m_definition.table
+                                 QStringLiteral("SELECT COUNT(*) FROM ") + name(m_definition.table)
                                      + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")),
                                  values);
     return query.next() && query.value(0).toInt() > 0;
@@ -103,7 +118,7 @@ QString RecordTable::whereKey() const
 {
     QStringList conditions;
     for (const QString &column : m_definition.keyColumns)
-        conditions.append(column + QStringLiteral(" = ?"));
+        conditions.append(name(column) + QStringLiteral(" = ?"));
     return QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
@@ -113,8 +128,8 @@ QVariant RecordTable::insert(const QVariantMap &values) const
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks.append(QStringLiteral("?"));
-    QSqlQuery query = db::prepare(db::company(), QStringLiteral("INSERT INTO ") + m_definition.table + QStringLiteral(" (")
-                                                     + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+    QSqlQuery query = db::prepare(db::company(), QStringLiteral("INSERT INTO ") + name(m_definition.table) + QStringLiteral(" (")
+                                                     + names(columns).join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
                                                      + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
     db::run(query, values.values());
     return query.lastInsertId();
@@ -124,22 +139,22 @@ void RecordTable::update(const QVariantList &key, const QVariantMap &values) con
 {
     QStringList assignments;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
-        assignments.append(it.key() + QStringLiteral(" = ?"));
+        assignments.append(name(it.key()) + QStringLiteral(" = ?"));
     db::execute(db::company(),
-                QStringLiteral("UPDATE ") + m_definition.table + QStringLiteral(" SET ")
+                QStringLiteral("UPDATE ") + name(m_definition.table) + QStringLiteral(" SET ")
                     + assignments.join(QStringLiteral(", ")) + whereKey(),
                 values.values() + key);
 }
 
 void RecordTable::remove(const QVariantList &key) const
 {
-    db::execute(db::company(), QStringLiteral("DELETE FROM ") + m_definition.table + whereKey(), key);
+    db::execute(db::company(), QStringLiteral("DELETE FROM ") + name(m_definition.table) + whereKey(), key);
 }
 
 qlonglong ProssimoCodice(const QString &table)
 {
     const QString column = keyColumnOf(table);
-    QSqlQuery query = db::select(db::company(), QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table);
+    QSqlQuery query = db::select(db::company(), QStringLiteral("SELECT ") + name(column) + QStringLiteral(" FROM ") + name(table));
     qlonglong highest = 0;
     while (query.next())
         highest = qMax(highest, leadingNumber(db::valueText(query.value(0))));
