@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -47,6 +48,18 @@ void prepareConnection(QSqlDatabase &base)
     QSqlQuery query(base);
     // Another program (the accounting suite) may hold the file for a moment.
     query.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+}
+
+void beginWriteTransaction(QSqlDatabase &base)
+{
+    if (!isSqlite(base)) {
+        if (!base.transaction())
+            throw DbError(QStringLiteral("Inizio transazione"), base.lastError());
+        return;
+    }
+    QSqlQuery begin(base);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        throw DbError(QStringLiteral("Inizio transazione"), begin.lastError());
 }
 
 QString columnClause(const QSqlDatabase &base, const ColumnDef &column)

@@ -14,6 +14,11 @@ bool isSqlite(const QSqlDatabase &base);
 // Settings applied once to a freshly opened connection.
 void prepareConnection(QSqlDatabase &base);
 
+// Starts a transaction that writes. SQLite takes the write lock at once (BEGIN IMMEDIATE), so
+// while another program writes it waits the connection's busy time instead of failing at its
+// first write with "database is locked". Throws DbError.
+void beginWriteTransaction(QSqlDatabase &base);
+
 // A table or column name as SQL text: quoted when it is not a plain identifier (the local
 // customers' "ragione soc").
 QString quotedName(const QString &name);

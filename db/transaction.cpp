@@ -1,6 +1,7 @@
 #include "db/transaction.h"
 
 #include "db/dberror.h"
+#include "db/dialect.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -21,8 +22,8 @@ Transaction::Transaction(QSqlDatabase base) : m_base(std::move(base))
 {
     int &depth = depths()[m_base.connectionName()];
     m_outer = depth == 0;
-    if (m_outer && !m_base.transaction())
-        throw DbError(QStringLiteral("Inizio transazione"), m_base.lastError());
+    if (m_outer)
+        dialect::beginWriteTransaction(m_base);
     ++depth;
 }
 

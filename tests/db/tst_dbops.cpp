@@ -5,7 +5,12 @@
 #include "db/transaction.h"
 #include "support/companyfixture.h"
 
+#include <QSqlError>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 class TestDbOps : public QObject {
     Q_OBJECT
@@ -120,6 +125,42 @@ private Q_SLOTS:
             transaction.commit();
         }
         QCOMPARE(fixture.count("CANTIERI"), 1);
+    }
+
+    // While another program writes, a command's transaction waits for it rather than failing
+    // at its first write; then it reads and writes as usual.
+    void writeWaitsForAnotherWriter()
+    {
+        CompanyFixture fixture;
+        const QString path = fixture.path();
+        std::atomic<bool> locked = false;
+        QString holderError;
+        std::unique_ptr<QThread> holder(QThread::create([&] {
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+                other.setDatabaseName(path);
+                QSqlQuery query(other.open() ? other : QSqlDatabase());
+                if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))
+                    || !query.exec(QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'ALTRO')")))
+                    holderError = query.lastError().text();
+                locked = true;
+                QThread::msleep(700);
+                if (!query.exec(QStringLiteral("COMMIT")))
+                    holderError = query.lastError().text();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        }));
+        holder->start();
+        while (!locked)
+            QThread::msleep(10);
+
+        db::Transaction transaction(fixture.base());
+        QCOMPARE(fixture.count(QStringLiteral("CANTIERI")), 1); // the other program's row, committed meanwhile
+        fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000002', 'NOSTRO')");
+        transaction.commit();
+        QVERIFY(holder->wait(5000));
+        QVERIFY2(holderError.isEmpty(), qPrintable(holderError));
+        QCOMPARE(fixture.count(QStringLiteral("CANTIERI")), 2);
     }
 
     void copyRowsMatchesColumnsByName()
