@@ -4,6 +4,7 @@
 #include "db/dialect.h"
 
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace db {
@@ -23,14 +24,24 @@ QSqlDatabase openFile(const QString &connection, const QString &path, const QStr
         if (existing.isOpen())
             return existing;
     }
-    QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    base.setDatabaseName(path);
-    if (!password.isEmpty())
-        base.setPassword(password);
-    if (!base.open())
-        throw DbError(QStringLiteral("Apertura di ") + path, base.lastError());
-    dialect::prepareConnection(base);
-    return base;
+    QSqlError unreadable;
+    {
+        QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        base.setDatabaseName(path);
+        if (!password.isEmpty())
+            base.setPassword(password);
+        if (!base.open())
+            throw DbError(QStringLiteral("Apertura di ") + path, base.lastError());
+        dialect::prepareConnection(base);
+        // The engine reads a file only when first asked: a file that is no database, damaged or
+        // in use is told here, by its name, rather than by whichever statement meets it first.
+        unreadable = dialect::schemaError(base);
+        if (!unreadable.isValid())
+            return base;
+        base.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    throw DbError(path, unreadable);
 }
 
 } // namespace

@@ -6,11 +6,15 @@
 
 namespace db {
 
-// An error of the database engine; carries the engine's own message.
+// An error of the database engine; carries the engine's own message, or what it means in
+// Italian when the file itself is at fault (not a database, damaged, in use by another program).
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString &message, int number = 0);
     DbError(const QString &context, const QSqlError &error);
+
+    // What is wrong with the file the error speaks of, in Italian; empty for any other error.
+    static QString fileProblem(const QSqlError &error);
 
     QString message() const { return m_message; }
     int number() const { return m_number; }

@@ -50,6 +50,28 @@ void prepareConnection(QSqlDatabase &base)
     query.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
 }
 
+QSqlError schemaError(const QSqlDatabase &base)
+{
+    if (!isSqlite(base))
+        return QSqlError();
+    QSqlQuery query(base);
+    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && query.next())
+        return QSqlError();
+    return query.lastError();
+}
+
+QString damage(const QSqlDatabase &base)
+{
+    if (!isSqlite(base))
+        return QString();
+    QSqlQuery query(base);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+        throw DbError(QString(), query.lastError());
+    const QString finding = query.value(0).toString();
+    return finding == QLatin1String("ok") ? QString() : finding;
+}
+
 void beginWriteTransaction(QSqlDatabase &base)
 {
     if (!isSqlite(base)) {
@@ -107,14 +129,16 @@ QString columnClause(const QSqlDatabase &base, const ColumnDef &column)
     return clause;
 }
 
+// Read from the catalogue directly: the driver's own list says nothing when it cannot be read,
+// and an upgrade would then take every table for missing.
 QStringList tableNames(const QSqlDatabase &base)
 {
-    return base.tables(QSql::Tables);
+    return isSqlite(base) ? namesFromMaster(base, QStringLiteral("table")) : base.tables(QSql::Tables);
 }
 
 QStringList viewNames(const QSqlDatabase &base)
 {
-    return base.tables(QSql::Views);
+    return isSqlite(base) ? namesFromMaster(base, QStringLiteral("view")) : base.tables(QSql::Views);
 }
 
 QStringList columnNames(const QSqlDatabase &base, const QString &table)

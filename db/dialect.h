@@ -3,6 +3,7 @@
 #include "db/schema.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QStringList>
 
 // How the database engine spells things. Every line that depends on the engine (SQLite today,
@@ -13,6 +14,14 @@ bool isSqlite(const QSqlDatabase &base);
 
 // Settings applied once to a freshly opened connection.
 void prepareConnection(QSqlDatabase &base);
+
+// Why the schema of a freshly opened file cannot be read (not a database, damaged, locked by
+// another program); an invalid error when it can.
+QSqlError schemaError(const QSqlDatabase &base);
+
+// The engine's own check of every page of the file: empty when the file is intact, else its
+// first finding. Throws DbError when the check cannot even run. Reads the whole file.
+QString damage(const QSqlDatabase &base);
 
 // Starts a transaction that writes. SQLite takes the write lock at once (BEGIN IMMEDIATE), so
 // while another program writes it waits the connection's busy time instead of failing at its

@@ -1,6 +1,7 @@
 #include "db/connections.h"
 #include "db/dberror.h"
 #include "db/demodata.h"
+#include "db/dialect.h"
 #include "db/newdatabase.h"
 #include "db/upgrade.h"
 #include "reports/reporterror.h"
@@ -70,7 +71,19 @@ int run(const QStringList &args)
             err << "File database: " << path << " inesistente!\n";
             return 1;
         }
-        const int added = db::upgradeSchema(db::openCompany(path));
+        // An upgrade is the moment to find out that a file is damaged, before writing to it.
+        const QSqlDatabase base = db::openCompany(path);
+        QString damage;
+        try {
+            damage = db::dialect::damage(base);
+        } catch (const db::DbError &error) {
+            damage = error.message();
+        }
+        if (!damage.isEmpty()) {
+            err << path << ": il database è danneggiato (" << damage << ")\n";
+            return 1;
+        }
+        const int added = db::upgradeSchema(base);
         out << "Aggiornato " << path << ": " << added << " tabelle o colonne aggiunte\n";
     } else {
         return usage();

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,7 +31,8 @@ private Q_SLOTS:
     void commands_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("existing"); // "", "other" (a file not ours) or "init" (a new company file)
+        QTest::addColumn<QString>("existing"); // "", "other" (a file not ours), "init" (a new company file),
+                                               // "truncated" (one cut in half) or "locked" (one another program writes)
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");      // %1 = the path
         QTest::addColumn<QString>("err");
@@ -42,6 +44,12 @@ private Q_SLOTS:
         QTest::newRow("upgrade of a missing file") << "upgrade" << "" << 1 << "" << "File database: %1 inesistente!\n";
         QTest::newRow("upgrade of a current file")
             << "upgrade" << "init" << 0 << "Aggiornato %1: 0 tabelle o colonne aggiunte\n" << "";
+        QTest::newRow("upgrade of a file that is no database")
+            << "upgrade" << "other" << 1 << "" << "%1: il file non è un database\n";
+        QTest::newRow("upgrade of a truncated file")
+            << "upgrade" << "truncated" << 1 << "" << "%1: il database è danneggiato\n";
+        QTest::newRow("upgrade of a file in use")
+            << "upgrade" << "locked" << 1 << "" << "%1: il database è in uso da un altro programma\n";
         QTest::newRow("unknown command") << "export" << "init" << 2 << ""
                                          << "Uso: zebadmin init PERCORSO | demo PERCORSO | upgrade PERCORSO\n"
                                             "       zebadmin stampa PERCORSO --codice N --pdf FILE [--data GG/MM/AAAA] [parametri del codice]\n"
@@ -64,16 +72,31 @@ private Q_SLOTS:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("not a company file");
-        } else if (existing == QLatin1String("init")) {
+        } else if (!existing.isEmpty()) {
             QCOMPARE(zebadmin({QStringLiteral("init"), path}).exitCode, 0);
+        }
+        if (existing == QLatin1String("truncated")) {
+            QFile file(path);
+            QVERIFY(file.resize(file.size() / 2));
         }
         if (QFile::exists(path)) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             before = file.readAll();
         }
+        // Another program in the middle of writing holds the file for longer than the tool waits
+        // (taken last: closing any other handle on the file would drop this process's locks).
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(path);
+        if (existing == QLatin1String("locked"))
+            QVERIFY(other.open() && other.exec(QStringLiteral("BEGIN EXCLUSIVE")).lastError().type() == QSqlError::NoError);
 
         const Outcome outcome = zebadmin({command, path});
+        if (other.isOpen())
+            other.exec(QStringLiteral("ROLLBACK"));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
         QCOMPARE(outcome.err, err.arg(path));
         QCOMPARE(outcome.out, out.arg(path));
         QCOMPARE(outcome.exitCode, exitCode);
