@@ -48,11 +48,16 @@ QSqlDatabase openFile(const QString &connection, const QString &path, const QStr
 
 QSqlDatabase openCompany(const QString &path, const QString &password)
 {
-    if (QSqlDatabase::contains(companyName)) {
-        QSqlDatabase::database(companyName, false).close();
-        QSqlDatabase::removeDatabase(companyName);
-    }
+    closeCompany();
     return openFile(companyName, path, password);
+}
+
+void closeCompany()
+{
+    if (!QSqlDatabase::contains(companyName))
+        return;
+    QSqlDatabase::database(companyName, false).close();
+    QSqlDatabase::removeDatabase(companyName);
 }
 
 QSqlDatabase company()

@@ -11,6 +11,8 @@ namespace db {
 QSqlDatabase openCompany(const QString &path, const QString &password = QString());
 QSqlDatabase company();
 bool hasCompany();
+// Closes the company database (a new file about to be moved into place).
+void closeCompany();
 
 // What opening a path that holds no file does.
 enum class IfMissing {

@@ -8,11 +8,13 @@
 #include "db/upgrade.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace db {
 
-void createCompanyDatabase(const QString &path)
+void createCompanyDatabase(const QString &path, const std::function<void(const QSqlDatabase &)> &fill)
 {
     const QFileInfo file(path);
     if (file.exists())
@@ -20,9 +22,26 @@ void createCompanyDatabase(const QString &path)
     if (!QDir().mkpath(file.absolutePath()))
         throw DbError(QStringLiteral("Impossibile creare la cartella ") + file.absolutePath());
 
-    const QSqlDatabase base = openCompany(path);
-    createBaseTables(base);
-    upgradeSchema(base);
+    QTemporaryFile building(file.absoluteFilePath() + QStringLiteral(".XXXXXX.tmp"));
+    if (!building.open())
+        throw DbError(QStringLiteral("Impossibile creare il file ") + path);
+    building.close();
+    try {
+        const QSqlDatabase base = openCompany(building.fileName());
+        createBaseTables(base);
+        upgradeSchema(base);
+        if (fill)
+            fill(base);
+    } catch (...) {
+        closeCompany();
+        throw;
+    }
+    closeCompany();
+    // Never over a file that appeared meanwhile.
+    if (!QFile::rename(building.fileName(), path))
+        throw DbError(QStringLiteral("Il file esiste già: ") + path);
+    building.setAutoRemove(false);
+    openCompany(path);
 }
 
 void createBaseTables(const QSqlDatabase &base)

@@ -63,8 +63,7 @@ int run(const QStringList &args)
         db::createCompanyDatabase(path);
         out << "Creato " << path << "\n";
     } else if (command == QLatin1String("demo")) {
-        db::createCompanyDatabase(path);
-        db::fillDemoData(db::company(), QDate::currentDate());
+        db::createCompanyDatabase(path, [](const QSqlDatabase &base) { db::fillDemoData(base, QDate::currentDate()); });
         out << "Creato con dati dimostrativi " << path << "\n";
     } else if (command == QLatin1String("upgrade")) {
         if (!QFileInfo(path).isFile()) {

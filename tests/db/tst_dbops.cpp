@@ -1,11 +1,13 @@
 #include "db/connections.h"
 #include "db/copyrows.h"
 #include "db/dberror.h"
+#include "db/newdatabase.h"
 #include "db/query.h"
 #include "db/transaction.h"
 #include "support/companyfixture.h"
 
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -161,6 +163,33 @@ private Q_SLOTS:
         QVERIFY(holder->wait(5000));
         QVERIFY2(holderError.isEmpty(), qPrintable(holderError));
         QCOMPARE(fixture.count(QStringLiteral("CANTIERI")), 2);
+    }
+
+    // A new company file appears at its path only once complete: a creation that stops half
+    // way leaves nothing there, nor beside it, and a new run can start again.
+    void newFileAppearsOnlyWhenComplete()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("nuova.az"));
+        const auto demo = [&](bool stop) {
+            return [&, stop](const QSqlDatabase &base) {
+                QVERIFY(!QFileInfo::exists(path));
+                db::execute(base, QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'A')"));
+                if (stop)
+                    throw db::DbError(QStringLiteral("interrotto"));
+            };
+        };
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::createCompanyDatabase(path, demo(true)));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!db::hasCompany());
+
+        db::createCompanyDatabase(path, demo(false));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"nuova.az"});
+        QCOMPARE(QFileInfo(db::company().databaseName()), QFileInfo(path));
+        QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT descrizione FROM CANTIERI")), QStringLiteral("A"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::createCompanyDatabase(path));
+        db::closeAll();
     }
 
     void copyRowsMatchesColumnsByName()
