@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace db {
 namespace {
 
@@ -62,11 +64,69 @@ QStringList interventiTriggers(const QSqlDatabase &base)
     };
 }
 
+QString storedSql(const QSqlDatabase &base, const QString &type, const QString &name)
+{
+    QSqlQuery query = select(base, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE"),
+                             {type, name});
+    return query.next() ? query.value(0).toString() : QString();
+}
+
 QString storedTrigger(const QSqlDatabase &base, const QString &name)
 {
-    QSqlQuery query = select(base, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
-                             {name});
-    return query.next() ? query.value(0).toString() : QString();
+    return storedSql(base, QStringLiteral("trigger"), name);
+}
+
+QString interventiView(const QSqlDatabase &base)
+{
+    return dialect::isSqlite(base)
+               ? QStringLiteral("CREATE VIEW INTERVENTI AS SELECT rowid AS zeb_rowid, * FROM ZEB_INTERVENTI")
+               : QStringLiteral("CREATE VIEW INTERVENTI AS SELECT * FROM ZEB_INTERVENTI");
+}
+
+bool isTable(const QSqlDatabase &base, const QString &name)
+{
+    const QStringList tables = dialect::tableNames(base);
+    return std::any_of(tables.cbegin(), tables.cend(),
+                       [&](const QString &table) { return table.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+// A free name for the table an older file kept its interventions in.
+QString keptName(const QSqlDatabase &base)
+{
+    QString name = QStringLiteral("INTERVENTI_ORIGINALE");
+    for (int n = 2; hasTable(base, name); ++n)
+        name = QStringLiteral("INTERVENTI_ORIGINALE_%1").arg(n);
+    return name;
+}
+
+// An older file whose INTERVENTI is a table of its own: its rows join ZEB_INTERVENTI (those
+// already there, compared column by column, are not copied twice), and the table is kept, whole,
+// under another name, so that the name INTERVENTI can reach ZEB_INTERVENTI. Returns the rows
+// copied.
+int adoptInterventiTable(const QSqlDatabase &base)
+{
+    const QStringList target = dialect::columnNames(base, zebInterventi);
+    QStringList shared;
+    for (const QString &column : dialect::columnNames(base, interventi)) {
+        if (target.contains(column, Qt::CaseInsensitive))
+            shared << dialect::quotedName(column);
+    }
+    const QString kept = keptName(base);
+    execute(base, QStringLiteral("ALTER TABLE INTERVENTI RENAME TO ") + kept);
+    if (shared.isEmpty())
+        return 0;
+    QStringList same;
+    for (const QString &column : shared)
+        same << QStringLiteral("z.%1 IS o.%1").arg(column);
+    const QString columns = shared.join(QLatin1Char(','));
+    // Compared with the rows ZEB_INTERVENTI held before, so that two equal rows of the older
+    // table both arrive.
+    execute(base, QStringLiteral("CREATE TEMP TABLE zeb_interventi_prima AS SELECT %1 FROM ZEB_INTERVENTI").arg(columns));
+    const int copied = execute(base, QStringLiteral("INSERT INTO ZEB_INTERVENTI (%1) SELECT %1 FROM %2 o "
+                                                    "WHERE NOT EXISTS (SELECT 1 FROM temp.zeb_interventi_prima z WHERE %3)")
+                                         .arg(columns, kept, same.join(QStringLiteral(" AND "))));
+    execute(base, QStringLiteral("DROP TABLE temp.zeb_interventi_prima"));
+    return copied;
 }
 
 int ensureInterventiTriggers(const QSqlDatabase &base)
@@ -96,10 +156,18 @@ int ensureViews(const QSqlDatabase &base)
         execute(base, QString::fromLatin1(movimentiView));
         ++created;
     }
+    if (isTable(base, interventi)) {
+        adoptInterventiTable(base);
+        ++created;
+    }
+    // A view of another making (a converted file's plain "SELECT * FROM ZEB_INTERVENTI") cannot
+    // carry the writes of the triggers below; a view holds no rows, so it is made again.
+    if (dialect::isSqlite(base) && hasTable(base, interventi)
+        && storedSql(base, QStringLiteral("view"), interventi) != interventiView(base)) {
+        execute(base, QStringLiteral("DROP VIEW INTERVENTI"));
+    }
     if (!hasTable(base, interventi)) {
-        execute(base, dialect::isSqlite(base)
-                          ? QStringLiteral("CREATE VIEW INTERVENTI AS SELECT rowid AS zeb_rowid, * FROM ZEB_INTERVENTI")
-                          : QStringLiteral("CREATE VIEW INTERVENTI AS SELECT * FROM ZEB_INTERVENTI"));
+        execute(base, interventiView(base));
         ++created;
     }
     // PostgreSQL writes through a plain one-table view by itself.

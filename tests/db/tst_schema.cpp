@@ -8,6 +8,7 @@
 #include "db/upgrade.h"
 #include "support/companyfixture.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -173,6 +174,81 @@ private Q_SLOTS:
         QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT note FROM ZEB_INTERVENTI")), QStringLiteral("Filtri"));
         db::execute(m_base, QStringLiteral("DELETE FROM INTERVENTI WHERE numreg = 7"));
         QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT COUNT(*) FROM ZEB_INTERVENTI")), QStringLiteral("0"));
+    }
+
+    // An older file may already hold an object named INTERVENTI; afterwards the name reaches the
+    // rows of ZEB_INTERVENTI for any SQLite client, and no row of the older file is lost.
+    void olderInterventi_data()
+    {
+        QTest::addColumn<QString>("object");  // what the older file holds under the name
+        QTest::addColumn<QStringList>("notes"); // ZEB_INTERVENTI's rows afterwards, by number
+        QTest::addColumn<QString>("kept");    // the older table's rows, under the name kept
+
+        QTest::newRow("nothing") << "" << QStringList{"1 OLIO"} << "";
+        QTest::newRow("a plain view") << "CREATE VIEW INTERVENTI AS SELECT * FROM ZEB_INTERVENTI"
+                                      << QStringList{"1 OLIO"} << "";
+        QTest::newRow("a view in other letters") << "CREATE VIEW Interventi AS SELECT numreg, note FROM zeb_interventi"
+                                                 << QStringList{"1 OLIO"} << "";
+        QTest::newRow("a table of its own")
+            << "CREATE TABLE INTERVENTI (numreg INTEGER, AUTOMEZZO VARCHAR(6), note VARCHAR(255), VECCHIA TEXT)"
+            << QStringList{"1 OLIO", "2 FRENI", "2 FRENI", "3 GOMME"} << "INTERVENTI_ORIGINALE";
+    }
+    void olderInterventi()
+    {
+        QFETCH(QString, object);
+        QFETCH(QStringList, notes);
+        QFETCH(QString, kept);
+        db::execute(m_base, QStringLiteral("INSERT INTO ZEB_INTERVENTI (numreg, AUTOMEZZO, note) VALUES (1, '000001', 'OLIO')"));
+        if (!object.isEmpty())
+            db::execute(m_base, object);
+        if (object.contains(QLatin1String("TABLE"))) {
+            // one row already in ZEB_INTERVENTI, two equal ones, one of its own
+            db::execute(m_base, QStringLiteral("INSERT INTO INTERVENTI VALUES (1, '000001', 'OLIO', 'a'), "
+                                               "(2, '000001', 'FRENI', 'b'), (2, '000001', 'FRENI', 'b'), (3, '000002', 'GOMME', NULL)"));
+        }
+        QVERIFY(db::upgradeSchema(m_base) > 0);
+        const QString before = schemaText(m_base);
+        QCOMPARE(db::upgradeSchema(m_base), 0);
+        QCOMPARE(schemaText(m_base), before);
+        if (!kept.isEmpty())
+            QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT COUNT(*) FROM ") + kept), QStringLiteral("4"));
+
+        // What the rows look like through either name, to a connection without the program.
+        const QString path = m_base.databaseName();
+        m_base = QSqlDatabase();
+        db::closeAll();
+        {
+            QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
+            plain.setDatabaseName(path);
+            QVERIFY(plain.open());
+            QSqlQuery query(plain);
+            const auto rows = [&](const QString &table) {
+                QStringList found;
+                if (!query.exec(QStringLiteral("SELECT numreg, note FROM %1 ORDER BY numreg").arg(table)))
+                    return QStringList{query.lastError().text()};
+                while (query.next())
+                    found << query.value(0).toString() + u' ' + query.value(1).toString();
+                return found;
+            };
+            QCOMPARE(rows(QStringLiteral("ZEB_INTERVENTI")), notes);
+            QCOMPARE(rows(QStringLiteral("INTERVENTI")), notes);
+            QVERIFY2(query.exec(QStringLiteral("INSERT INTO INTERVENTI (numreg, note) VALUES (9, 'NUOVO')")),
+                     qPrintable(query.lastError().text()));
+            QVERIFY2(query.exec(QStringLiteral("UPDATE INTERVENTI SET note = 'CAMBIO OLIO' WHERE numreg = 1")),
+                     qPrintable(query.lastError().text()));
+            QVERIFY2(query.exec(QStringLiteral("DELETE FROM INTERVENTI WHERE numreg = 3")), qPrintable(query.lastError().text()));
+            QStringList expected = notes;
+            expected.replaceInStrings(QStringLiteral("1 OLIO"), QStringLiteral("1 CAMBIO OLIO"));
+            expected.removeAll(QStringLiteral("3 GOMME"));
+            expected << QStringLiteral("9 NUOVO");
+            QCOMPARE(rows(QStringLiteral("ZEB_INTERVENTI")), expected);
+            QVERIFY(query.exec(QStringLiteral("SELECT CHKOLIO FROM ZEB_INTERVENTI WHERE numreg = 9")) && query.next());
+            QCOMPARE(query.value(0).toInt(), 0);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next());
+            QCOMPARE(query.value(0).toString(), QStringLiteral("ok"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("plain"));
+        m_base = db::openCompany(path);
     }
 
     void qryMovimentiOffersTheColumnsTheScreensRead()
