@@ -1,6 +1,7 @@
 #include "db/dialect.h"
 
 #include "db/dberror.h"
+#include "db/textorder.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -8,6 +9,8 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 namespace db::dialect {
 namespace {
@@ -41,10 +44,61 @@ bool isSqlite(const QSqlDatabase &base)
     return base.driverName() == QLatin1String("QSQLITE");
 }
 
+namespace {
+
+int italianCollation(void *, int aLength, const void *a, int bLength, const void *b)
+{
+    return textorder::compare(static_cast<const char *>(a), aLength, static_cast<const char *>(b), bLength);
+}
+
+QStringView textArgument(sqlite3_value *value)
+{
+    const auto *text = static_cast<const QChar *>(sqlite3_value_text16(value));
+    return QStringView(text, sqlite3_value_bytes16(value) / qsizetype(sizeof(QChar)));
+}
+
+// like(pattern, text [, escape]), what "text LIKE pattern [ESCAPE escape]" calls.
+void italianLike(sqlite3_context *context, int count, sqlite3_value **values)
+{
+    for (int i = 0; i < count; ++i) {
+        if (sqlite3_value_type(values[i]) == SQLITE_NULL)
+            return sqlite3_result_null(context);
+    }
+    QChar escape;
+    if (count == 3) {
+        const QStringView given = textArgument(values[2]);
+        if (given.size() != 1)
+            return sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+        escape = given.at(0);
+    }
+    // Each value is read once: reading it again in another form may move its text.
+    const QStringView pattern = textArgument(values[0]);
+    sqlite3_result_int(context, textorder::like(pattern, textArgument(values[1]), escape) ? 1 : 0);
+}
+
+sqlite3 *handleOf(const QSqlDatabase &base)
+{
+    const QVariant handle = base.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+} // namespace
+
 void prepareConnection(QSqlDatabase &base)
 {
     if (!isSqlite(base))
         return;
+    // Before any statement: the engine keeps a collation while statements use it.
+    sqlite3 *handle = handleOf(base);
+    if (!handle)
+        throw DbError(QStringLiteral("Connessione SQLite non disponibile"));
+    const int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
+    if (sqlite3_create_collation_v2(handle, "NOCASE", SQLITE_UTF8, nullptr, italianCollation, nullptr) != SQLITE_OK
+        || sqlite3_create_function_v2(handle, "like", 2, flags, nullptr, italianLike, nullptr, nullptr, nullptr) != SQLITE_OK
+        || sqlite3_create_function_v2(handle, "like", 3, flags, nullptr, italianLike, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(handle)));
     QSqlQuery query(base);
     // Another program (the accounting suite) may hold the file for a moment.
     query.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
@@ -84,7 +138,7 @@ void beginWriteTransaction(QSqlDatabase &base)
         throw DbError(QStringLiteral("Inizio transazione"), begin.lastError());
 }
 
-QString columnClause(const QSqlDatabase &base, const ColumnDef &column)
+QString columnClause(const QSqlDatabase &base, const ColumnDef &column, TextKind kind)
 {
     const bool sqlite = isSqlite(base);
     QString type;
@@ -122,7 +176,7 @@ QString columnClause(const QSqlDatabase &base, const ColumnDef &column)
         return clause + (sqlite ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
                                 : QStringLiteral("SERIAL PRIMARY KEY"));
     clause += type;
-    if (sqlite && (column.type == ColType::Text || column.type == ColType::Memo))
+    if (sqlite && kind == TextKind::Words && (column.type == ColType::Text || column.type == ColType::Memo))
         clause += QStringLiteral(" COLLATE NOCASE");
     if (column.type == ColType::YesNo)
         clause += QStringLiteral(" NOT NULL DEFAULT 0");

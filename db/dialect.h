@@ -12,7 +12,10 @@ namespace db::dialect {
 
 bool isSqlite(const QSqlDatabase &base);
 
-// Settings applied once to a freshly opened connection.
+// Settings applied once to a freshly opened connection. On SQLite it gives the connection the
+// program's text rules (db/textorder.h) as its NOCASE collation and its LIKE, so that every
+// statement compares, finds and sorts Italian text as the office expects; the file keeps the
+// standard meaning of its collations for any other client.
 void prepareConnection(QSqlDatabase &base);
 
 // Why the schema of a freshly opened file cannot be read (not a database, damaged, locked by
@@ -32,8 +35,13 @@ void beginWriteTransaction(QSqlDatabase &base);
 // customers' "ragione soc").
 QString quotedName(const QString &name);
 
+// How a text column compares: names, descriptions, notes without regard to case and in Italian
+// order (the connection's NOCASE); the codes an index is built on exactly, byte by byte, so that
+// their indexes are in the same order for the program and for any other SQLite client.
+enum class TextKind { Words, Key };
+
 // The column clause of a CREATE TABLE or ALTER TABLE ADD COLUMN.
-QString columnClause(const QSqlDatabase &base, const ColumnDef &column);
+QString columnClause(const QSqlDatabase &base, const ColumnDef &column, TextKind kind = TextKind::Words);
 
 // Table names as stored, views included.
 QStringList tableNames(const QSqlDatabase &base);

@@ -5,7 +5,8 @@
 namespace db {
 
 // Searches by part of a text. The pattern is bound as a value; the typed text matches literally
-// (its own "%", "_" and "\" are escaped), only the wildcards added here match anything.
+// (its own "%", "_" and "\" are escaped), only the wildcards added here match anything. Letters
+// match without regard to case, accented ones too (the connection's LIKE, db/textorder.h).
 
 // "column LIKE ? ESCAPE '\'", for a pattern made below.
 QString likeClause(const QString &column);

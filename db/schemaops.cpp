@@ -17,9 +17,15 @@ bool hasTable(const QSqlDatabase &base, const QString &name)
 
 void createTable(const QSqlDatabase &base, const TableDef &table)
 {
+    // The columns an index is built on hold codes; they compare exactly (see TextKind).
+    QStringList keys;
+    for (const IndexDef &index : table.indexes)
+        keys += index.columns;
     QStringList clauses;
     for (const ColumnDef &column : table.columns)
-        clauses << dialect::columnClause(base, column);
+        clauses << dialect::columnClause(base, column,
+                                         keys.contains(column.name, Qt::CaseInsensitive) ? dialect::TextKind::Key
+                                                                                         : dialect::TextKind::Words);
     execute(base, QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, clauses.join(QStringLiteral(", "))));
     for (const IndexDef &index : table.indexes) {
         QStringList columns;

@@ -180,6 +180,51 @@ private Q_SLOTS:
         }
     }
 
+    // Italian names as a clerk types them: any case of an accented letter finds it, and the
+    // list comes in Italian order.
+    void italianNames_data()
+    {
+        QTest::addColumn<int>("by");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("containing");
+        QTest::addColumn<QStringList>("names");
+
+        const int name = int(CustomerSearchBy::Name);
+        QTest::newRow("società") << name << "società" << false << QStringList{"SOCIETÀ EDILE"};
+        QTest::newRow("tà, inside") << name << "tà" << true << QStringList{"CITTÀ NUOVA SRL", "SOCIETÀ EDILE"};
+        QTest::newRow("forlì, the town") << int(CustomerSearchBy::Town) << "forlì" << false
+                                         << QStringList{"ÈLITE SCAVI", "SOCIETÀ EDILE"};
+        QTest::newRow("every customer, in Italian order")
+            << name << "" << false
+            << QStringList{"CITTÀ NUOVA SRL", "D'ANGELO", "DE LUCA", "DEL BUONO", "ÈLITE SCAVI", "ELITE SRL", "FABBRI",
+                           "SOCIETÀ EDILE", "ZETA SRL"};
+    }
+    void italianNames()
+    {
+        QFETCH(int, by);
+        QFETCH(QString, text);
+        QFETCH(bool, containing);
+        QFETCH(QStringList, names);
+        CompanyFixture fixture;
+        int code = 0;
+        for (const char *customer : {"ZETA SRL|MILANO", "ÈLITE SCAVI|FORLÌ", "SOCIETÀ EDILE|Forlì", "FABBRI|BARI",
+                                     "DEL BUONO|ROMA", "D'ANGELO|ROMA", "ELITE SRL|ROMA", "DE LUCA|ROMA",
+                                     "CITTÀ NUOVA SRL|BARI"}) {
+            const QStringList parts = QString::fromUtf8(customer).split(u'|');
+            const QString account = QStringLiteral("%1").arg(++code, 4, 10, QLatin1Char('0'));
+            fixture.exec(QStringLiteral("INSERT INTO PIACON (Mastro, Codice, RifConto, RagSoc, Citta) VALUES (?, ?, ?, ?, ?)"),
+                         {ledger, account, ledger + account, parts.at(0), parts.at(1)});
+        }
+        jobs::CustomerSearch search;
+        search.by = CustomerSearchBy(by);
+        search.text = text;
+        search.containing = containing;
+        QStringList found;
+        for (const jobs::SearchLine &line : jobs::findCustomers(search, ledger))
+            found << line.name;
+        QCOMPARE(found, names);
+    }
+
     void lineLayout_data()
     {
         QTest::addColumn<int>("by");
