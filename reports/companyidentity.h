@@ -22,6 +22,7 @@ struct CompanyIdentity {
     QByteArray logo; // image file data (PNG); empty: no logo
 
     bool isEmpty() const;
+    bool operator==(const CompanyIdentity &) const = default;
 
     // The lines under the name, as printed: address, town, tax numbers, contacts; a line with
     // nothing to show is left out.
