@@ -26,8 +26,9 @@ void PageFrame::setRow(const QVariant *row)
     for (const TextTemplate &line : m_report.headerLines) {
         bool anyValue = false;
         const QString text = row ? line.text(row, &anyValue) : QString();
+        // an empty value between two blanks leaves one blank ("D.D.T. n. 3 del ...")
         if (anyValue && !text.trimmed().isEmpty())
-            m_lines << text;
+            m_lines << text.simplified();
     }
 }
 
