@@ -6,6 +6,7 @@
 #include "forms/fieldbehaviour.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
+#include "forms/windowplace.h"
 #include "reports/filedialogs.h"
 
 #include <QBuffer>
@@ -129,6 +130,7 @@ FrmDatiAzienda::FrmDatiAzienda(ProgramState &state, Dialogs &dialogs, ImageChoos
         previous = next;
     }
     load();
+    placeWindow(this);
     m_fields.first()->setFocus();
 }
 

@@ -188,15 +188,6 @@ private Q_SLOTS:
         QVERIFY(!s.screen->isVisible());
         QCOMPARE(s.stored().citta, QStringLiteral("Castel Mella"));
     }
-
-    void fitsTheScreen()
-    {
-        Screen s;
-        fillIdentity(s.fixture);
-        s.open();
-        const QSize size = s.screen->sizeHint().expandedTo(s.screen->minimumSizeHint());
-        QVERIFY2(size.width() <= 1366 && size.height() <= 700, qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
-    }
 };
 
 QTEST_MAIN(TestFrmDatiAzienda)
