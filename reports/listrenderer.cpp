@@ -108,7 +108,7 @@ QString ListRenderer::totalText(int totalIndex, const Totals &totals) const
 
 // Each column as wide as its widest word asks (heading, cells, totals), the rest of the page
 // shared out by the definition's widths.
-std::vector<ColumnNeed> ListRenderer::columnNeeds() const
+std::vector<ColumnNeed> ListRenderer::columnNeeds()
 {
     std::vector<ColumnNeed> needs;
     std::vector<bool> oneWordEach;
@@ -125,12 +125,16 @@ std::vector<ColumnNeed> ListRenderer::columnNeeds() const
         oneWordEach[c] = oneWordEach[c] && oneWord;
         needs[c].minimum = std::max(needs[c].minimum, oneWord ? whole : m_canvas.widestWord(font, text));
         needs[c].preferred = std::max(needs[c].preferred, whole);
+        return whole;
     };
     if (m_report.details) {
+        const size_t columns = needs.size();
+        m_cellWidths.assign(size_t(m_report.rows.count()) * columns, 0);
         for (int r = 0; r < m_report.rows.count(); ++r) {
             const QVariant *row = m_report.rows.row(r);
-            for (size_t c = 0; c < needs.size(); ++c)
-                need(c, m_body, m_report.columns.at(int(c)).cell(row));
+            for (size_t c = 0; c < columns; ++c) {
+                m_cellWidths[size_t(r) * columns + c] = float(need(c, m_body, m_report.columns.at(int(c)).cell(row)));
+            }
         }
     }
     for (const Totals &totals : m_totals) {
@@ -174,10 +178,12 @@ int ListRenderer::detailLines(int row) const
 {
     const QVariant *cells = m_report.rows.row(row);
     int lines = 1;
-    for (int c = 0; c < m_report.columns.size(); ++c) {
-        const QString text = m_report.columns.at(c).cell(cells);
-        if (m_canvas.advance(m_body, text) > m_w[size_t(c)] - 2 * m_pad)
-            lines = std::max(lines, int(m_canvas.lines(m_body, text, m_w[size_t(c)] - 2 * m_pad).size()));
+    const size_t columns = size_t(m_report.columns.size());
+    for (size_t c = 0; c < columns; ++c) {
+        // Most cells fit on one line: only the others are broken into lines here.
+        const qreal width = m_w[c] - 2 * m_pad;
+        if (m_cellWidths[size_t(row) * columns + c] > width)
+            lines = std::max(lines, int(m_canvas.lines(m_body, m_report.columns.at(int(c)).cell(cells), width).size()));
     }
     return lines;
 }
@@ -337,7 +343,7 @@ void ListRenderer::drawDetail(const Band &band, qreal y)
         const qreal width = m_w[size_t(c)] - 2 * m_pad;
         const qreal x = m_x[size_t(c)] + m_pad;
         const QString text = column.cell(cells);
-        if (band.lineCount < 0 && m_canvas.advance(m_body, text) <= width) {
+        if (band.lineCount < 0 && m_cellWidths[size_t(band.row) * size_t(m_report.columns.size()) + size_t(c)] <= width) {
             m_canvas.text(m_body, text, x, width, top + m_body.ascent(), column.layout.align);
             continue;
         }

@@ -45,7 +45,7 @@ private:
     void buildBands();
     void closeGroup(int level, std::vector<Totals> &open, int lastRow);
     double numberOf(int column, const QVariant *row) const;
-    std::vector<ColumnNeed> columnNeeds() const;
+    std::vector<ColumnNeed> columnNeeds();
     void fitWidths();
     QString totalText(int totalIndex, const Totals &totals) const;
     QString totalsLabel(const Band &band) const;
@@ -74,6 +74,7 @@ private:
     std::vector<Band> m_bands;
     std::vector<Totals> m_totals;
     std::vector<size_t> m_pages;
+    std::vector<float> m_cellWidths; // each cell's text on one line, row after row
 };
 
 } // namespace reports
