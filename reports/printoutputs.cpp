@@ -3,6 +3,7 @@
 #include "reports/busycursor.h"
 #include "reports/filedialogs.h"
 #include "reports/preparedreport.h"
+#include "reports/reporterror.h"
 #include "reports/reportrenderer.h"
 
 #include <QAction>
@@ -27,7 +28,16 @@ void WidgetPrintOutputs::preview(const PreparedReport &report, const QString &ti
     dialog.setWindowTitle(title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&report](QPrinter *target) {
         const BusyCursor busy;
-        renderReport(report, *target, QDate::currentDate(), chosenPages(*target));
+        try {
+            renderReport(report, *target, QDate::currentDate(), chosenPages(*target));
+        } catch (const ReportError &) {
+            // Pages chosen that this report does not have: the preview shows it whole.
+            try {
+                renderReport(report, *target);
+            } catch (const ReportError &) {
+                // the window stays empty; printing from the dialog tells why
+            }
+        }
     });
     // Most of the screen, a page as wide as the window: read without zooming first.
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
@@ -66,7 +76,8 @@ bool WidgetPrintOutputs::setUpPrinter(QPrinter &printer, QWidget *parent)
 
 QString WidgetPrintOutputs::pdfPath(const QString &suggested, QWidget *parent)
 {
-    return chooseSaveFile(parent, QStringLiteral("Salva il report in PDF"), suggested, QStringLiteral("Documenti PDF (*.pdf)"));
+    return chooseSaveFile(parent, QStringLiteral("Salva il report in PDF"), suggested,
+                          QStringLiteral("Documenti PDF (*.pdf)"));
 }
 
 } // namespace reports

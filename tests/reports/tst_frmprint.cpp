@@ -277,6 +277,26 @@ private Q_SLOTS:
         QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
     }
 
+    // Pages chosen for the printer that the report does not have: the preview shows it whole.
+    void previewIgnoresPagesTheReportLacks()
+    {
+        CompanyFixture fixture;
+        fillVehicles(fixture);
+        const PreparedReport report = prepareReport(makePrintJob(reportState(fixture, 101)));
+        QPrinter printer;
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setPageRanges(QPageRanges::fromString(QStringLiteral("5-6")));
+        int pages = -1;
+        QTimer::singleShot(0, [&] {
+            QWidget *window = QApplication::activeModalWidget();
+            QVERIFY(window);
+            pages = window->findChild<QPrintPreviewWidget *>()->pageCount();
+            window->close();
+        });
+        WidgetPrintOutputs().preview(report, QStringLiteral("Scadenzario polizze"), printer, nullptr);
+        QCOMPARE(pages, 1);
+    }
+
     void errors_data()
     {
         QTest::addColumn<int>("code");
