@@ -145,7 +145,7 @@ void Canvas::text(const Font &font, const QString &text, qreal x, qreal width, q
     }
 }
 
-void Canvas::lines(const Font &font, const QStringList &lines, qreal x, qreal width, qreal top, Align align)
+void Canvas::drawLines(const Font &font, const QStringList &lines, qreal x, qreal width, qreal top, Align align)
 {
     for (int i = 0; i < lines.size(); ++i)
         text(font, lines.at(i), x, width, top + i * font.line() + font.ascent(), align);

@@ -30,7 +30,7 @@ public:
     struct Font {
         QFont font;
         QFontMetricsF metrics;
-        QRawFont raw;       // glyphs without text shaping: a list of a thousand rows draws fast
+        QRawFont raw; // glyphs without text shaping: a list of a thousand rows draws fast
         qreal ascent() const { return metrics.ascent(); }
         qreal line() const { return metrics.height(); }
     };
@@ -50,7 +50,7 @@ public:
     void text(const Font &font, const QString &text, qreal x, qreal width, qreal baseline, Align align);
 
     // Lines one below the other from top.
-    void lines(const Font &font, const QStringList &lines, qreal x, qreal width, qreal top, Align align);
+    void drawLines(const Font &font, const QStringList &lines, qreal x, qreal width, qreal top, Align align);
 
     // Draws the texts collected so far (texts of one font are drawn together).
     void flush();

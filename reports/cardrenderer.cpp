@@ -136,8 +136,8 @@ void CardRenderer::drawBar(const Box &box, qreal x, qreal y, qreal width)
     m_canvas.fill(bar, shade);
     m_canvas.frame(bar);
     const qreal inner = width - m_canvas.mm(3);
-    m_canvas.lines(m_bar, m_canvas.lines(m_bar, box.title, inner), x + m_canvas.mm(1.5), inner, y + m_canvas.mm(0.6),
-                   Align::Left);
+    m_canvas.drawLines(m_bar, m_canvas.lines(m_bar, box.title, inner), x + m_canvas.mm(1.5), inner,
+                       y + m_canvas.mm(0.6), Align::Left);
 }
 
 qreal CardRenderer::measure(const Box &box, qreal width)
@@ -255,9 +255,10 @@ qreal CardRenderer::fields(const Box &box, qreal x, qreal y, qreal width, qreal 
         m_canvas.frame(rect, 0.15);
         const qreal inner = rect.width() - 2 * pad;
         const QStringList label = m_canvas.lines(m_label, cell.label, inner);
-        m_canvas.lines(m_label, label, rect.left() + pad, inner, rect.top() + m_canvas.mm(0.4), Align::Left);
-        m_canvas.lines(m_value, m_canvas.lines(m_value, cell.value, inner), rect.left() + pad, inner,
-                       rect.top() + m_canvas.mm(0.6) + std::max<qsizetype>(1, label.size()) * m_label.line(), Align::Left);
+        m_canvas.drawLines(m_label, label, rect.left() + pad, inner, rect.top() + m_canvas.mm(0.4), Align::Left);
+        m_canvas.drawLines(m_value, m_canvas.lines(m_value, cell.value, inner), rect.left() + pad, inner,
+                           rect.top() + m_canvas.mm(0.6) + std::max<qsizetype>(1, label.size()) * m_label.line(),
+                           Align::Left);
     }
     return total;
 }
@@ -282,7 +283,8 @@ qreal CardRenderer::tableRowHeight(const QStringList &cells, const std::vector<q
     const Canvas::Font &font = header ? m_tableBold : m_table;
     int lines = 1;
     for (int c = 0; c < cells.size() && size_t(c) + 1 < xs.size(); ++c)
-        lines = std::max(lines, int(m_canvas.lines(font, cells.at(c), xs[size_t(c) + 1] - xs[size_t(c)] - 2 * pad).size()));
+        lines =
+            std::max(lines, int(m_canvas.lines(font, cells.at(c), xs[size_t(c) + 1] - xs[size_t(c)] - 2 * pad).size()));
     return lines * font.line() + m_canvas.mm(0.9);
 }
 
@@ -308,8 +310,8 @@ qreal CardRenderer::table(const Box &box, qreal x, qreal y, qreal width, qreal h
         const Canvas::Font &font = r < 0 ? m_tableBold : m_table;
         for (int c = 0; c < cells.size() && size_t(c) + 1 < xs.size(); ++c) {
             const qreal inner = xs[size_t(c) + 1] - xs[size_t(c)] - 2 * pad;
-            m_canvas.lines(font, m_canvas.lines(font, cells.at(c), inner), xs[size_t(c)] + pad, inner,
-                           rowTop + m_canvas.mm(0.45), c == 0 ? Align::Left : Align::Center);
+            m_canvas.drawLines(font, m_canvas.lines(font, cells.at(c), inner), xs[size_t(c)] + pad, inner,
+                               rowTop + m_canvas.mm(0.45), c == 0 ? Align::Left : Align::Center);
         }
         rowTop += heights[size_t(r + 1)];
         m_canvas.line(x, rowTop, x + width, rowTop, 0.15);
@@ -342,7 +344,7 @@ qreal CardRenderer::text(const Box &box, qreal x, qreal y, qreal width, qreal he
         return total;
     drawBar(box, x, y, width);
     m_canvas.frame(QRectF(x, top, width, y + total - top));
-    m_canvas.lines(m_value, lines, x + pad, width - 2 * pad, top + pad, Align::Left);
+    m_canvas.drawLines(m_value, lines, x + pad, width - 2 * pad, top + pad, Align::Left);
     return total;
 }
 
@@ -360,8 +362,8 @@ qreal CardRenderer::signatures(const Box &box, qreal x, qreal y, qreal width, bo
         const QRectF rect(x + i * (boxWidth + gap), top, boxWidth, m_canvas.mm(20));
         m_canvas.frame(rect);
         const qreal inner = rect.width() - m_canvas.mm(3);
-        m_canvas.lines(m_bar, m_canvas.lines(m_bar, box.lines.at(i), inner), rect.left() + m_canvas.mm(1.5), inner,
-                       rect.top() + m_canvas.mm(0.8), Align::Left);
+        m_canvas.drawLines(m_bar, m_canvas.lines(m_bar, box.lines.at(i), inner), rect.left() + m_canvas.mm(1.5), inner,
+                           rect.top() + m_canvas.mm(0.8), Align::Left);
     }
     return height;
 }
@@ -397,8 +399,8 @@ qreal CardRenderer::company(const Box &box, qreal x, qreal y, qreal width, qreal
         m_canvas.image(QRectF(x + pad, lineTop, logoWidth, logoHeight), m_logo);
         lineTop += logoBlock;
     }
-    m_canvas.lines(m_valueBold, name, x + pad, inner, lineTop, Align::Left);
-    m_canvas.lines(m_value, address, x + pad, inner, lineTop + name.size() * m_valueBold.line(), Align::Left);
+    m_canvas.drawLines(m_valueBold, name, x + pad, inner, lineTop, Align::Left);
+    m_canvas.drawLines(m_value, address, x + pad, inner, lineTop + name.size() * m_valueBold.line(), Align::Left);
     return total;
 }
 
@@ -439,7 +441,8 @@ qreal CardRenderer::column(const Box &box, qreal x, qreal y, qreal width, qreal 
 
 // ---- splitting ---------------------------------------------------------------------------
 
-std::optional<std::pair<CardRenderer::Box, CardRenderer::Box>> CardRenderer::split(const Box &box, qreal width, qreal height)
+std::optional<std::pair<CardRenderer::Box, CardRenderer::Box>> CardRenderer::split(const Box &box, qreal width,
+                                                                                   qreal height)
 {
     Box first = box, rest = box;
     rest.title = box.title.isEmpty() || box.title.endsWith(continued) ? box.title : box.title + continued;
@@ -511,7 +514,8 @@ std::optional<std::pair<CardRenderer::Box, CardRenderer::Box>> CardRenderer::spl
         const QStringList &cells = box.rows.first();
         QStringList head, tail;
         for (int c = 0; c < cells.size() && size_t(c) + 1 < xs.size(); ++c) {
-            const QStringList wrapped = m_canvas.lines(m_table, cells.at(c), xs[size_t(c) + 1] - xs[size_t(c)] - 2 * pad);
+            const QStringList wrapped =
+                m_canvas.lines(m_table, cells.at(c), xs[size_t(c) + 1] - xs[size_t(c)] - 2 * pad);
             head << wrapped.mid(0, lines).join(QLatin1Char('\n'));
             tail << wrapped.mid(lines).join(QLatin1Char('\n'));
         }

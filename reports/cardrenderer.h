@@ -41,12 +41,12 @@ private:
         SectionLayout::Kind kind = SectionLayout::Kind::Fields;
         QString title;
         int columns = 2;
-        QList<Cell> cells;          // Fields
-        QStringList headers;        // Table
-        QList<double> widths;       // Table
-        QList<QStringList> rows;    // Table
-        QStringList lines;          // Text: paragraphs; Signatures: captions
-        QList<Box> children;        // Row, Column
+        QList<Cell> cells;       // Fields
+        QStringList headers;     // Table
+        QList<double> widths;    // Table
+        QList<QStringList> rows; // Table
+        QStringList lines;       // Text: paragraphs; Signatures: captions
+        QList<Box> children;     // Row, Column
     };
     struct Placed {
         Box box;

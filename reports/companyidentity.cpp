@@ -23,21 +23,21 @@ QString joined(const QStringList &parts, const QString &separator)
 
 bool CompanyIdentity::isEmpty() const
 {
-    return joined({ragsoc, indirizzo, cap, citta, provincia, partitaIva, codiceFiscale, telefono, email}, QString()).isEmpty()
-           && logo.isEmpty();
+    return *this == CompanyIdentity();
 }
 
 QStringList CompanyIdentity::addressLines() const
 {
-    const QString province = provincia.trimmed().isEmpty() ? QString() : QStringLiteral("(%1)").arg(provincia.trimmed());
+    const QString province =
+        provincia.trimmed().isEmpty() ? QString() : QStringLiteral("(%1)").arg(provincia.trimmed());
     // A company's tax code is often its VAT number: then it is printed once, for both.
     const QString vat = partitaIva.trimmed();
     const QString tax = codiceFiscale.trimmed();
     const QString numbers = !vat.isEmpty() && tax == vat
-                                ? QStringLiteral("P.IVA e C.F. ") + vat
-                                : joined({vat.isEmpty() ? QString() : QStringLiteral("P.IVA ") + vat,
-                                          tax.isEmpty() ? QString() : QStringLiteral("C.F. ") + tax},
-                                         QStringLiteral(" - "));
+        ? QStringLiteral("P.IVA e C.F. ") + vat
+        : joined({vat.isEmpty() ? QString() : QStringLiteral("P.IVA ") + vat,
+                  tax.isEmpty() ? QString() : QStringLiteral("C.F. ") + tax},
+                 QStringLiteral(" - "));
     const QStringList lines = {
         indirizzo.trimmed(),
         joined({cap, citta, province}, QStringLiteral(" ")),
@@ -59,8 +59,9 @@ CompanyIdentity readCompanyIdentity(const QSqlDatabase &base)
     CompanyIdentity identity;
     if (!db::hasTable(base, table))
         return identity;
-    QSqlQuery query = db::select(base, QStringLiteral("SELECT RAGSOC, INDIRIZZO, CAP, CITTA, PROVINCIA, PARTITAIVA, CODFISC, "
-                                                      "TELEFONO, EMAIL, LOGO FROM ZEB_AZIENDA ORDER BY ID"));
+    QSqlQuery query = db::select(base,
+                                 QStringLiteral("SELECT RAGSOC, INDIRIZZO, CAP, CITTA, PROVINCIA, PARTITAIVA, CODFISC, "
+                                                "TELEFONO, EMAIL, LOGO FROM ZEB_AZIENDA ORDER BY ID"));
     if (!query.next())
         return identity;
     const auto text = [&query](int i) { return db::valueText(query.value(i)); };
@@ -79,22 +80,26 @@ CompanyIdentity readCompanyIdentity(const QSqlDatabase &base)
 
 void saveCompanyIdentity(const QSqlDatabase &base, const CompanyIdentity &identity)
 {
-    const QVariant logo = identity.logo.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(identity.logo);
-    const QVariantList values = {identity.ragsoc.trimmed(),        identity.indirizzo.trimmed(), identity.cap.trimmed(),
-                                 identity.citta.trimmed(),         identity.provincia.trimmed(),
-                                 identity.partitaIva.trimmed(),    identity.codiceFiscale.trimmed(),
-                                 identity.telefono.trimmed(),      identity.email.trimmed(),    logo};
+    const QVariant logo =
+        identity.logo.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(identity.logo);
+    const QVariantList values = {identity.ragsoc.trimmed(),        identity.indirizzo.trimmed(),
+                                 identity.cap.trimmed(),           identity.citta.trimmed(),
+                                 identity.provincia.trimmed(),     identity.partitaIva.trimmed(),
+                                 identity.codiceFiscale.trimmed(), identity.telefono.trimmed(),
+                                 identity.email.trimmed(),         logo};
     db::Transaction transaction(base);
-    const int updated = db::execute(base,
-                                    QStringLiteral("UPDATE ZEB_AZIENDA SET RAGSOC = ?, INDIRIZZO = ?, CAP = ?, CITTA = ?, "
-                                                   "PROVINCIA = ?, PARTITAIVA = ?, CODFISC = ?, TELEFONO = ?, EMAIL = ?, "
-                                                   "LOGO = ? WHERE ID = 1"),
-                                    values);
-    if (updated == 0) {
+    const int updated =
         db::execute(base,
-                    QStringLiteral("INSERT INTO ZEB_AZIENDA (RAGSOC, INDIRIZZO, CAP, CITTA, PROVINCIA, PARTITAIVA, CODFISC, "
-                                   "TELEFONO, EMAIL, LOGO, ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+                    QStringLiteral("UPDATE ZEB_AZIENDA SET RAGSOC = ?, INDIRIZZO = ?, CAP = ?, CITTA = ?, "
+                                   "PROVINCIA = ?, PARTITAIVA = ?, CODFISC = ?, TELEFONO = ?, EMAIL = ?, "
+                                   "LOGO = ? WHERE ID = 1"),
                     values);
+    if (updated == 0) {
+        db::execute(
+            base,
+            QStringLiteral("INSERT INTO ZEB_AZIENDA (RAGSOC, INDIRIZZO, CAP, CITTA, PROVINCIA, PARTITAIVA, CODFISC, "
+                           "TELEFONO, EMAIL, LOGO, ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+            values);
     }
     transaction.commit();
 }
@@ -105,7 +110,8 @@ QList<QPair<QString, QString>> identityFormulas(const CompanyIdentity &identity)
             {QStringLiteral("azienda_indirizzo"), identity.indirizzo},
             {QStringLiteral("azienda_localita"),
              joined({identity.cap, identity.citta,
-                     identity.provincia.trimmed().isEmpty() ? QString() : QStringLiteral("(%1)").arg(identity.provincia.trimmed())},
+                     identity.provincia.trimmed().isEmpty() ? QString()
+                                                            : QStringLiteral("(%1)").arg(identity.provincia.trimmed())},
                     QStringLiteral(" "))},
             {QStringLiteral("azienda_partitaiva"), identity.partitaIva},
             {QStringLiteral("azienda_codicefisc"), identity.codiceFiscale},

@@ -31,7 +31,9 @@ public:
         const QModelIndex source = mapToSource(index);
         switch (index.column()) {
         case 1:
-            return files->isDir(source) ? QVariant(QString()) : QVariant(italian.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat));
+            return files->isDir(source)
+                ? QVariant(QString())
+                : QVariant(italian.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat));
         case 3:
             return italian.toString(files->lastModified(source), QStringLiteral("dd/MM/yyyy HH:mm"));
         default:
@@ -122,7 +124,8 @@ QString chooseOpenFile(QWidget *parent, const QString &caption, const QString &f
 void installItalianQtTexts()
 {
     auto *qtTexts = new QTranslator(qApp);
-    if (qtTexts->load(italian, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts->load(italian, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
     // Installed last, asked first: only the texts it holds.
     QCoreApplication::installTranslator(new ItalianSupplement(qApp));

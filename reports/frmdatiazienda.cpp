@@ -68,10 +68,15 @@ FrmDatiAzienda::FrmDatiAzienda(ProgramState &state, Dialogs &dialogs, ImageChoos
     auto *behaviour = new FieldBehaviour(state.workingYear, {}, this);
 
     m_form = new QFormLayout;
-    const QList<std::tuple<const char *, const char *, int>> fields = {
-        {"txtRagSoc", "Ragione &sociale:", 100}, {"txtIndirizzo", "&Indirizzo:", 100}, {"txtCap", "C&AP:", 10},
-        {"txtCitta", "&Città:", 50},             {"txtProvincia", "Pro&vincia:", 4},   {"txtPartitaIva", "&Partita IVA:", 16},
-        {"txtCodFisc", "Codice &fiscale:", 16},  {"txtTelefono", "&Telefono:", 50},    {"txtEmail", "&E-mail:", 100}};
+    const QList<std::tuple<const char *, const char *, int>> fields = {{"txtRagSoc", "Ragione &sociale:", 100},
+                                                                       {"txtIndirizzo", "&Indirizzo:", 100},
+                                                                       {"txtCap", "C&AP:", 10},
+                                                                       {"txtCitta", "&Città:", 50},
+                                                                       {"txtProvincia", "Pro&vincia:", 4},
+                                                                       {"txtPartitaIva", "&Partita IVA:", 16},
+                                                                       {"txtCodFisc", "Codice &fiscale:", 16},
+                                                                       {"txtTelefono", "&Telefono:", 50},
+                                                                       {"txtEmail", "&E-mail:", 100}};
     for (const auto &[name, caption, length] : fields) {
         QLineEdit *field = addField(QString::fromLatin1(name), QString::fromUtf8(caption), length);
         behaviour->install(field);
@@ -105,7 +110,8 @@ FrmDatiAzienda::FrmDatiAzienda(ProgramState &state, Dialogs &dialogs, ImageChoos
     logoLabel->setBuddy(choose);
     m_form->addRow(logoLabel, logoRow);
 
-    auto *hint = new QLabel(QStringLiteral("Questi dati compaiono in testa alle stampe e come mittente sui DDT."), this);
+    auto *hint =
+        new QLabel(QStringLiteral("Questi dati compaiono in testa alle stampe e come mittente sui DDT."), this);
     hint->setObjectName(QStringLiteral("lblNota"));
     hint->setWordWrap(true);
 
@@ -156,9 +162,9 @@ void FrmDatiAzienda::load()
         m_dialogs.message(QStringLiteral("Impossibile leggere i dati dell'azienda:\n") + error.message(),
                           Dialogs::Icon::Critical, QStringLiteral("Errore"));
     }
-    const QString values[] = {m_loaded.ragsoc,     m_loaded.indirizzo,     m_loaded.cap,
-                              m_loaded.citta,      m_loaded.provincia,     m_loaded.partitaIva,
-                              m_loaded.codiceFiscale, m_loaded.telefono,   m_loaded.email};
+    const QString values[] = {m_loaded.ragsoc,        m_loaded.indirizzo, m_loaded.cap,
+                              m_loaded.citta,         m_loaded.provincia, m_loaded.partitaIva,
+                              m_loaded.codiceFiscale, m_loaded.telefono,  m_loaded.email};
     for (int i = 0; i < m_fields.size(); ++i) {
         m_fields.at(i)->setText(values[i]);
         m_fields.at(i)->setCursorPosition(0);
@@ -171,9 +177,9 @@ void FrmDatiAzienda::load()
 CompanyIdentity FrmDatiAzienda::shown() const
 {
     CompanyIdentity identity;
-    QString *values[] = {&identity.ragsoc,     &identity.indirizzo,     &identity.cap,
-                         &identity.citta,      &identity.provincia,     &identity.partitaIva,
-                         &identity.codiceFiscale, &identity.telefono,   &identity.email};
+    QString *values[] = {&identity.ragsoc,        &identity.indirizzo, &identity.cap,
+                         &identity.citta,         &identity.provincia, &identity.partitaIva,
+                         &identity.codiceFiscale, &identity.telefono,  &identity.email};
     for (int i = 0; i < m_fields.size(); ++i)
         *values[i] = m_fields.at(i)->text().trimmed();
     identity.logo = m_logo;
@@ -191,7 +197,8 @@ void FrmDatiAzienda::showLogo()
     } else {
         const QSize room = m_logoView->size() - QSize(8, 8);
         m_logoView->setPixmap(QPixmap::fromImage(image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        m_logoView->setAccessibleName(QStringLiteral("Logo: immagine di %1 per %2 punti").arg(image.width()).arg(image.height()));
+        m_logoView->setAccessibleName(
+            QStringLiteral("Logo: immagine di %1 per %2 punti").arg(image.width()).arg(image.height()));
     }
     m_removeLogo->setEnabled(!image.isNull());
 }
@@ -235,7 +242,8 @@ void FrmDatiAzienda::save()
 void FrmDatiAzienda::reject()
 {
     const bool changed = !(shown() == m_loaded);
-    if (changed && !m_dialogs.question(QStringLiteral("Uscire senza registrare le modifiche ai dati dell'azienda?"), title))
+    if (changed
+        && !m_dialogs.question(QStringLiteral("Uscire senza registrare le modifiche ai dati dell'azienda?"), title))
         return;
     QDialog::reject();
 }

@@ -26,8 +26,9 @@ ListRenderer::ListRenderer(const PreparedReport &report, Canvas &canvas, PageFra
         band.height = heightOf(band);
     int headingLines = 1;
     for (int c = 0; c < report.columns.size(); ++c)
-        headingLines = std::max(headingLines, int(canvas.lines(m_bold, report.columns.at(c).layout.caption,
-                                                               m_w[size_t(c)] - 2 * m_pad).size()));
+        headingLines =
+            std::max(headingLines,
+                     int(canvas.lines(m_bold, report.columns.at(c).layout.caption, m_w[size_t(c)] - 2 * m_pad).size()));
     m_headingHeight = headingLines * m_bold.line() + m_cellPad;
     m_contentTop = m_frame.headerHeight() + m_headingHeight + canvas.mm(1);
     paginate();
@@ -114,7 +115,8 @@ std::vector<ColumnNeed> ListRenderer::columnNeeds()
     std::vector<bool> oneWordEach;
     for (const PreparedColumn &column : m_report.columns) {
         const ColumnLayout &layout = column.layout;
-        const bool rigid = layout.align == Align::Right || column.value.format.isNumber() || column.value.format.isDate();
+        const bool rigid =
+            layout.align == Align::Right || column.value.format.isNumber() || column.value.format.isDate();
         needs.push_back({layout.width, m_canvas.widestWord(m_bold, layout.caption), rigid,
                          m_canvas.advance(m_bold, layout.caption)});
         oneWordEach.push_back(true);
@@ -208,8 +210,10 @@ QString ListRenderer::totalsLabel(const Band &band) const
         const QString caption = m_report.groups.at(band.level).caption.text(m_report.rows.row(band.row));
         label = m_report.details ? QStringLiteral("Totale ") + caption : caption;
     }
-    return label + (totals.rows == 1 ? QStringLiteral(" (1 riga)")
-                                     : QStringLiteral(" (%1 righe)").arg(formatNumber(totals.rows, QStringLiteral("###,###,##0"))));
+    return label
+        + (totals.rows == 1
+               ? QStringLiteral(" (1 riga)")
+               : QStringLiteral(" (%1 righe)").arg(formatNumber(totals.rows, QStringLiteral("###,###,##0"))));
 }
 
 qreal ListRenderer::labelLeft(const Band &band) const
@@ -317,7 +321,8 @@ void ListRenderer::drawColumnHeaders(qreal y)
     for (int c = 0; c < m_report.columns.size(); ++c) {
         const ColumnLayout &layout = m_report.columns.at(c).layout;
         const qreal width = m_w[size_t(c)] - 2 * m_pad;
-        m_canvas.lines(m_bold, m_canvas.lines(m_bold, layout.caption, width), m_x[size_t(c)] + m_pad, width, y, layout.align);
+        m_canvas.drawLines(m_bold, m_canvas.lines(m_bold, layout.caption, width), m_x[size_t(c)] + m_pad, width, y,
+                           layout.align);
     }
     const qreal under = y + m_headingHeight;
     m_canvas.line(0, under, m_canvas.width(), under, 0.3);
@@ -330,7 +335,7 @@ qreal ListRenderer::drawGroupHeader(int level, int row, qreal y, bool continued)
         text += QStringLiteral(" (segue)");
     const qreal indent = m_canvas.mm(3) * level;
     const qreal width = m_canvas.width() - indent;
-    m_canvas.lines(m_group, m_canvas.lines(m_group, text, width), indent, width, y + m_canvas.mm(1.2), Align::Left);
+    m_canvas.drawLines(m_group, m_canvas.lines(m_group, text, width), indent, width, y + m_canvas.mm(1.2), Align::Left);
     return groupHeaderHeight(level, row, continued);
 }
 
@@ -343,13 +348,14 @@ void ListRenderer::drawDetail(const Band &band, qreal y)
         const qreal width = m_w[size_t(c)] - 2 * m_pad;
         const qreal x = m_x[size_t(c)] + m_pad;
         const QString text = column.cell(cells);
-        if (band.lineCount < 0 && m_cellWidths[size_t(band.row) * size_t(m_report.columns.size()) + size_t(c)] <= width) {
+        if (band.lineCount < 0
+            && m_cellWidths[size_t(band.row) * size_t(m_report.columns.size()) + size_t(c)] <= width) {
             m_canvas.text(m_body, text, x, width, top + m_body.ascent(), column.layout.align);
             continue;
         }
         QStringList lines = m_canvas.lines(m_body, text, width);
         lines = lines.mid(band.firstLine, band.lineCount);
-        m_canvas.lines(m_body, lines, x, width, top, column.layout.align);
+        m_canvas.drawLines(m_body, lines, x, width, top, column.layout.align);
     }
 }
 
@@ -363,7 +369,7 @@ void ListRenderer::drawTotals(const Band &band, qreal y)
     const qreal top = y + m_canvas.mm(1.2);
     const Canvas::Font &labelFont = band.type == Band::Type::GroupFooter && !m_report.details ? m_body : m_bold;
     const QStringList label = m_canvas.lines(m_bold, totalsLabel(band), std::abs(width));
-    m_canvas.lines(labelFont, label, left + m_pad, std::abs(width), top, Align::Left);
+    m_canvas.drawLines(labelFont, label, left + m_pad, std::abs(width), top, Align::Left);
     const qreal numbersTop = width > 0 ? top : top + label.size() * m_bold.line();
     for (size_t t = 0; t < m_totalColumns.size(); ++t) {
         const int c = m_totalColumns[t];

@@ -58,8 +58,8 @@ qreal PageFrame::letterhead(qreal right, bool draw)
     if (draw) {
         if (logo > 0)
             m_canvas.image(QRectF(0, 0, logo, logoHeight), m_logo);
-        m_canvas.lines(m_name, name, x, width, 0, Align::Left);
-        m_canvas.lines(m_small, address, x, width, name.size() * m_name.line(), Align::Left);
+        m_canvas.drawLines(m_name, name, x, width, 0, Align::Left);
+        m_canvas.drawLines(m_small, address, x, width, name.size() * m_name.line(), Align::Left);
     }
     return height;
 }
@@ -79,14 +79,15 @@ qreal PageFrame::header(const QString &suffix, bool draw)
         const QRectF box(w - copyWidth, 0, copyWidth, m_copyFont.line() + pad);
         if (draw) {
             m_canvas.frame(box, 0.35);
-            m_canvas.text(m_copyFont, m_copy, box.left() + pad, box.width() - 2 * pad, box.top() + pad / 2 + m_copyFont.ascent(),
-                        Align::Left);
+            m_canvas.text(m_copyFont, m_copy, box.left() + pad, box.width() - 2 * pad,
+                          box.top() + pad / 2 + m_copyFont.ascent(), Align::Left);
         }
         cornerHeight = box.height() + m_canvas.mm(1);
     }
     if (!card) {
         if (draw)
-            m_canvas.text(m_small, m_printed, w - printedWidth, printedWidth, cornerHeight + m_small.ascent(), Align::Right);
+            m_canvas.text(m_small, m_printed, w - printedWidth, printedWidth, cornerHeight + m_small.ascent(),
+                          Align::Right);
         cornerHeight += m_small.line();
     }
 
@@ -99,12 +100,12 @@ qreal PageFrame::header(const QString &suffix, bool draw)
     const qreal titleLeft = card ? (w - titleWidth) / 2 : 0;
     const QStringList title = m_canvas.lines(m_title, m_report.title + suffix, titleWidth);
     if (draw)
-        m_canvas.lines(m_title, title, titleLeft, titleWidth, y, card ? Align::Center : Align::Left);
+        m_canvas.drawLines(m_title, title, titleLeft, titleWidth, y, card ? Align::Center : Align::Left);
     y += title.size() * m_title.line();
     for (const QString &line : m_lines) {
         const QStringList wrapped = m_canvas.lines(m_header, line, w);
         if (draw)
-            m_canvas.lines(m_header, wrapped, 0, w, y, card ? Align::Center : Align::Left);
+            m_canvas.drawLines(m_header, wrapped, 0, w, y, card ? Align::Center : Align::Left);
         y += wrapped.size() * m_header.line();
     }
     y = std::max(y, cornerHeight) + m_canvas.mm(1);

@@ -26,7 +26,8 @@ void preparePage(const PreparedReport &report, QPagedPaintDevice &device)
     preparePage(report.landscape, device);
 }
 
-int renderReport(const PreparedReport &report, QPagedPaintDevice &device, const QDate &printed, const QPageRanges &pages)
+int renderReport(const PreparedReport &report, QPagedPaintDevice &device, const QDate &printed,
+                 const QPageRanges &pages)
 {
     // Laid out first, drawn after: a range beyond the last page starts no print job.
     QPainter painter;
