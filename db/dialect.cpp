@@ -170,6 +170,9 @@ QString columnClause(const QSqlDatabase &base, const ColumnDef &column, TextKind
     case ColType::YesNo:
         type = QStringLiteral("BOOLEAN");
         break;
+    case ColType::Binary:
+        type = sqlite ? QStringLiteral("BLOB") : QStringLiteral("BYTEA");
+        break;
     }
     QString clause = quotedName(column.name) + QLatin1Char(' ');
     if (column.autoIncrement)

@@ -83,11 +83,11 @@ FrmAutomezzi::FrmAutomezzi(ProgramState &state, Dialogs &dialogs, Opener &opener
                        {QStringLiteral("Descrizione"), QStringLiteral("Descrizione"), QString()}};
     definition.fieldColumns = 3;
     definition.groupFieldColumns = 1;
-    definition.groupColumns = 3;
+    definition.groupColumns = 5;
     definition.mandatory = {QStringLiteral("Daro obbligatorio non inserito o non valido"), Dialogs::Icon::None,
                             QString()};
     definition.options.bareDigitDates = true;
-    definition.size = QSize(1180, 760);
+    definition.size = QSize(1240, 680);
     setUp(std::move(definition));
 
     addToolbarCommand(0, QStringLiteral("Gestione scadenze automezzo"), QStringLiteral("frmscadenzeaut"), {});

@@ -5,15 +5,14 @@
 #include "forms/messages.h"
 #include "forms/numberformat.h"
 #include "forms/opener.h"
+#include "forms/screenparts.h"
 #include "jobs/joborders.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,7 +38,8 @@ RecordScreen::Definition definition(const QString &account)
     d.fields = {
         // The accelerators leave the commands' letters (A, M, R, T, E, C, U) to the commands.
         // The internal number is never typed and "Data Ordine" has no letter left.
-        Field(codeField, "codice", "Numero interno :").limit(6).filter(KeyFilter::Digits),
+        // The internal number is always the next one; nobody types it.
+        Field(codeField, "codice", "Numero interno :").limit(6).filter(KeyFilter::Digits).readOnly(),
         Field(createdField, "DATAINS", "&Data creazione:").tagged("DAT OBB").limit(10),
         Field(descriptionField, "DESCRIZIONE", "De&scrizione :").tagged("OBB").limit(100),
         Field("txtFields_2", "UBICAZIONE", "U&bicazione  cantiere  :").limit(100),
@@ -60,9 +60,12 @@ RecordScreen::Definition definition(const QString &account)
     d.grid = {{QStringLiteral("IDCOMMESSA"), QStringLiteral("ID"), QString()},
               {QStringLiteral("DATAINS"), QStringLiteral("Data Ins."), QStringLiteral("DAT")},
               {QStringLiteral("DESCRIZIONE"), QStringLiteral("DESCRIZIONE"), QString()},
-              {QStringLiteral("Stato"), QStringLiteral("Chiusa"), QString()}};
+              {QStringLiteral("Stato"), QStringLiteral("Chiusa"), QString(), {{QStringLiteral("99"), QStringLiteral("Sì")}}}};
     d.mandatory = {QStringLiteral("Dato obbligatorio non immesso o non valido"), Dialogs::Icon::Information,
                    QStringLiteral("Attenzione !")};
+    // Find picks one of the customer's jobs.
+    d.findScreen = QStringLiteral("frmcommesse_trova");
+    d.size = QSize(860, 680);
     return d;
 }
 
@@ -73,14 +76,12 @@ FrmCommesse::FrmCommesse(ProgramState &state, Dialogs &dialogs, Opener &opener, 
 {
     // The header is built before the rows are shown, which fills it.
     auto *header = new QFormLayout;
-    m_id = new QLabel;
-    m_id->setObjectName(QStringLiteral("lblid"));
+    m_id = contentLabel(this, QStringLiteral("lblid"), QStringLiteral("Id Commessa"));
     header->addRow(QStringLiteral("Id Commessa:"), m_id);
     auto *customer = new QHBoxLayout;
-    auto *account = new QLabel(m_account);
-    account->setObjectName(QStringLiteral("lblcodconto"));
-    auto *name = new QLabel;
-    name->setObjectName(QStringLiteral("lblragsoc"));
+    QLabel *account = contentLabel(this, QStringLiteral("lblcodconto"), QStringLiteral("Conto del cliente"));
+    account->setText(m_account);
+    QLabel *name = contentLabel(this, QStringLiteral("lblragsoc"), QStringLiteral("Cliente"));
     customer->addWidget(account);
     customer->addWidget(name, 1);
     header->addRow(QStringLiteral("Cliente :"), customer);
@@ -97,16 +98,7 @@ FrmCommesse::FrmCommesse(ProgramState &state, Dialogs &dialogs, Opener &opener, 
                                 QStringLiteral("&Lista movim."), QStringLiteral("Archivio"), QStringLiteral("Documenti")};
     for (int index = 0; index < elsewhere.size(); ++index)
         addToolbarButton(QStringLiteral("cmdtoolbar_") + QString::number(index), elsewhere.at(index))->setEnabled(false);
-    // The internal number is always the next one; nobody types it.
-    static_cast<QLineEdit *>(field(codeField))->setReadOnly(true);
-    // Notes take a few lines, so that the list keeps room for the customer's jobs.
-    for (const char *notes : {"txtFields_11", "txtFields_12"})
-        field(QString::fromLatin1(notes))->setMaximumHeight(fontMetrics().lineSpacing() * 4 + 12);
-    if (auto *grid = findChild<QTableView *>(QStringLiteral("DBGrid1")))
-        grid->setColumnWidth(2, 420);
     rowShown();
-    resize(860, 680);
-    CentraSchermata(this);
 
     if (found.isEmpty()) {
         dialogs.message(QStringLiteral("Non è indicato un committente per questa commessa o il committente non esiste"),
@@ -180,10 +172,8 @@ bool FrmCommesse::deleteAllowed()
 
 bool FrmCommesse::confirmDelete()
 {
-    const std::optional<QString> word =
-        dialogs().input(QStringLiteral("Digitare la password per confermare eliminazione. La passoword è STRALCO"),
-                        attenzione);
-    return word && *word == deleteConfirmationWord;
+    return confirmedByWord(dialogs(), QStringLiteral("Digitare la password per confermare eliminazione. La passoword è STRALCO"),
+                           attenzione, deleteConfirmationWord);
 }
 
 void FrmCommesse::rowShown()

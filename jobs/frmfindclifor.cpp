@@ -1,6 +1,7 @@
 #include "jobs/frmfindclifor.h"
 
 #include "forms/program_state.h"
+#include "forms/windowplace.h"
 #include "forms/messages.h"
 #include "forms/screenparts.h"
 
@@ -98,6 +99,8 @@ FrmFindCliFor::FrmFindCliFor(ProgramState &state, Dialogs &dialogs, QWidget *par
     keepOptions();
 
     m_text->setText(jobs::openCustomerSearch(m_state));
+    placeWindow(this);
+
     // A text handed over is searched at once; otherwise the user types one first.
     if (m_text->text().isEmpty())
         m_text->setFocus();

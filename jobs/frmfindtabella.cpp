@@ -1,6 +1,7 @@
 #include "jobs/frmfindtabella.h"
 
 #include "forms/program_state.h"
+#include "forms/windowplace.h"
 #include "jobs/tablesearch.h"
 
 #include <QCheckBox>
@@ -48,6 +49,8 @@ FrmFindTabella::FrmFindTabella(ProgramState &state, Dialogs &dialogs, QWidget *p
             [this](bool checked) { m_state.searchOptions.tableWithDisabled = checked; });
     for (const QKeySequence &key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::Key_F12)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, &FrmFindTabella::confirm);
+
+    placeWindow(this);
 
     const bool byText = jobs::filtersByText(m_kind);
     text.caption->setVisible(byText);
