@@ -48,6 +48,13 @@ RecordScreen::RecordScreen(ProgramState &state, Dialogs &dialogs, Opener &opener
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
 }
 
+RecordScreen::~RecordScreen()
+{
+    // The list reads the rows through its model until it is gone, also while a screen destroyed
+    // while shown is hidden: it goes first, while the rows are still there.
+    delete m_grid;
+}
+
 void RecordScreen::setUp(Definition definition)
 {
     m_definition = std::move(definition);

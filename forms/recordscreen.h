@@ -193,6 +193,8 @@ public:
     int currentRow() const { return m_row; }
     QString recordCaption() const;
 
+    ~RecordScreen() override;
+
 protected:
     RecordScreen(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent);
 
