@@ -208,11 +208,15 @@ void GridKeeper::fit()
 
 bool GridKeeper::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::Resize && !m_userSized)
+    // The kind of event first: the view also sends events while it is taken down, when it may
+    // no longer be asked for anything.
+    const bool viewport = (event->type() == QEvent::Resize || event->type() == QEvent::ToolTip)
+                          && watched == m_view->viewport();
+    if (viewport && event->type() == QEvent::Resize && !m_userSized)
         fit();
-    if (watched == m_view->viewport() && event->type() == QEvent::ToolTip)
+    if (viewport && event->type() == QEvent::ToolTip)
         return showCutText(static_cast<QHelpEvent *>(event));
-    if (watched == m_view && event->type() == QEvent::KeyPress
+    if (event->type() == QEvent::KeyPress && watched == m_view
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
         QApplication::clipboard()->setText(copiedRows(m_view));
         return true;
