@@ -1,0 +1,36 @@
+#include "reports/movimentitable.h"
+
+#include "db/query.h"
+
+#include <QStringList>
+
+namespace reports {
+namespace {
+
+const char *const columnNames[MovimentiTable::ColumnCount] = {
+    "fOGLIOANNO", "FOGLIONUMERO", "NUMREG",        "datareg",      "CodConto",      "Cliente",     "Cantiere",
+    "IDCommessa", "automezzo",    "autista",       "OreLavorate",  "OreTrasferta",  "importoollire", "Importootlire",
+    "ImportoOLEuro", "Note",      "GRUPPO",        "TOTIMP",       "NUMEROFATTURA", "FLAG",        "IMBRACATORE",
+    "IMBOREL",    "IMBOREt",      "IMBIMPORTO",    "TIPOLAVORO"};
+
+} // namespace
+
+MovimentiTable::MovimentiTable(const QSqlDatabase &report, bool clearFirst)
+{
+    if (clearFirst)
+        db::execute(report, QStringLiteral("DELETE FROM movimenti"));
+    QStringList names;
+    for (const char *name : columnNames)
+        names << QLatin1String(name);
+    const QStringList marks(names.size(), QStringLiteral("?"));
+    m_insert = db::prepare(report, QStringLiteral("INSERT INTO movimenti (%1) VALUES (%2)")
+                                       .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+}
+
+void MovimentiTable::write(const Row &row)
+{
+    db::run(m_insert, QVariantList(row.cbegin(), row.cend()));
+    ++m_written;
+}
+
+} // namespace reports
