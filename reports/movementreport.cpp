@@ -73,7 +73,7 @@ int copyMovements(const QSqlDatabase &report, const MovementReportRequest &reque
     QSqlQuery query = db::select(db::company(),
                                  QStringLiteral("SELECT m.NUMREG, m.datareg, m.codconto, m.IDCommessa, m.Cantiere, "
                                                 "m.automezzo, m.autista, m.OreLavorate, m.OreTrasferta, "
-                                                "m.ImportoOLEuro, m.Note, n.numdoc, n.ALFADOC "
+                                                "m.ImportoOLEuro, m.Note, n.numdoc, n.ALFADOC, m.importoollire "
                                                 "FROM ZEB_MOVIMENTI m LEFT JOIN NOLEGGIFREDDO n ON n.ID = m.IdNoleggioafreddo"
                                                 " WHERE ")
                                      + where.join(QStringLiteral(" AND ")),
@@ -93,6 +93,7 @@ int copyMovements(const QSqlDatabase &report, const MovementReportRequest &reque
         row[MovimentiTable::OreLavorate] = numberOrZero(query.value(7));
         row[MovimentiTable::OreTrasferta] = numberOrZero(query.value(8));
         row[MovimentiTable::ImportoOLEuro] = numberOrZero(query.value(9));
+        row[MovimentiTable::ImportoOLLire] = numberOrZero(query.value(13));
         row[MovimentiTable::Note] = textOrEmpty(query.value(10));
         // The delivery note of a rental's movement: its number and series.
         row[MovimentiTable::NumeroFattura] = db::valueText(query.value(11)) + db::valueText(query.value(12)).trimmed();

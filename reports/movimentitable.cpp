@@ -29,7 +29,10 @@ MovimentiTable::MovimentiTable(const QSqlDatabase &report, bool clearFirst)
 
 void MovimentiTable::write(const Row &row)
 {
-    db::run(m_insert, QVariantList(row.cbegin(), row.cend()));
+    QVariantList values(row.cbegin(), row.cend());
+    // A yes/no column holds no null.
+    values[Flag] = values.at(Flag).toBool();
+    db::run(m_insert, values);
     ++m_written;
 }
 
