@@ -9,6 +9,8 @@
 #include "jobs/frmcommesse_trova.h"
 #include "jobs/frmcommesse_zoom.h"
 #include "reports/frmprint.h"
+#include "reports/frmprintmovimenti.h"
+#include "reports/frmprintnoleggi2019.h"
 #include "reports/frmstampeautomezzi.h"
 
 void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs)
@@ -35,5 +37,11 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("Frmstampeautomezzi"), [&state, &dialogs, &screens](QWidget *parent) {
         return new reports::FrmStampeAutomezzi(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("Frmprintnoleggi2019"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new reports::FrmPrintNoleggi2019(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("FrmprintMovimenti"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new reports::FrmPrintMovimenti(state, dialogs, screens, parent);
     });
 }

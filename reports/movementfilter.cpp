@@ -2,6 +2,7 @@
 
 #include "db/query.h"
 #include "forms/datetext.h"
+#include "reports/printpreparation.h"
 
 namespace reports {
 
@@ -55,6 +56,28 @@ QString driverName(const QString &code)
 {
     return db::CercaValore(QString(), QStringLiteral("SELECT nominativo FROM ZEB_AUTISTI WHERE Codice = ?"), {code})
         .trimmed();
+}
+
+bool refuseUnknownCode(const MovementFilter &filter, PrintPreparation *refusal)
+{
+    const struct {
+        bool unknown;
+        const char *message;
+        const char *field;
+    } codes[] = {
+        {!filter.customer.isEmpty() && customerName(filter.customer).isEmpty(), "Cliente inesistente", "txtFields_3"},
+        {filter.jobNumber() > 0 && jobDescription(filter.jobNumber()).isEmpty(), "Cantiere inesistente", "txtFields_5"},
+        {!filter.vehicle.isEmpty() && vehicleDescription(filter.vehicle).isEmpty(), "Automezzo inesistente", "txtFields_2"},
+        {!filter.driver.isEmpty() && driverName(filter.driver).isEmpty(), "Autista inesistente", "txtFields_4"},
+    };
+    for (const auto &code : codes) {
+        if (code.unknown) {
+            refusal->message = QString::fromUtf8(code.message);
+            refusal->field = QLatin1String(code.field);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace reports

@@ -5,6 +5,8 @@
 
 namespace reports {
 
+struct PrintPreparation;
+
 // The period and the codes a movement report is restricted to, as its screen has them. An
 // empty code restricts nothing.
 struct MovementFilter {
@@ -34,5 +36,10 @@ QString customerName(const QString &account);
 QString jobDescription(long job);
 QString vehicleDescription(const QString &code);
 QString driverName(const QString &code);
+
+// A code given that names nothing would print an empty list without saying why: the first such
+// code refuses the print ("Cliente inesistente", ...) and points at its field. False when every
+// code given exists. Throws db::DbError.
+bool refuseUnknownCode(const MovementFilter &filter, PrintPreparation *refusal);
 
 } // namespace reports

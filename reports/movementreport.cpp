@@ -111,6 +111,8 @@ PrintPreparation prepareMovementReport(ProgramState &state, const MovementReport
         result.field = filter.from().isValid() ? QStringLiteral("txtFields_1") : QStringLiteral("txtFields_0");
         return result;
     }
+    if (refuseUnknownCode(filter, &result))
+        return result;
     state.fromDateText = filter.fromDate;
     state.toDateText = filter.toDate;
     state.filterTexts[0] = withoutQuotes(filter.customer.isEmpty() ? QString() : customerName(filter.customer));

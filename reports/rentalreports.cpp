@@ -357,24 +357,8 @@ PrintPreparation prepareRentalReport(ProgramState &state, const RentalReportRequ
         result.field = filter.from().isValid() ? QStringLiteral("txtFields_1") : QStringLiteral("txtFields_0");
         return result;
     }
-    // A code that names nothing would print an empty list without saying why.
-    const struct {
-        bool unknown;
-        const char *message;
-        const char *field;
-    } codes[] = {
-        {!filter.customer.isEmpty() && customerName(filter.customer).isEmpty(), "Cliente inesistente", "txtFields_3"},
-        {filter.jobNumber() > 0 && jobDescription(filter.jobNumber()).isEmpty(), "Cantiere inesistente", "txtFields_5"},
-        {!filter.vehicle.isEmpty() && vehicleDescription(filter.vehicle).isEmpty(), "Automezzo inesistente", "txtFields_2"},
-        {!filter.driver.isEmpty() && driverName(filter.driver).isEmpty(), "Autista inesistente", "txtFields_4"},
-    };
-    for (const auto &code : codes) {
-        if (code.unknown) {
-            result.message = QString::fromUtf8(code.message);
-            result.field = QLatin1String(code.field);
-            return result;
-        }
-    }
+    if (refuseUnknownCode(filter, &result))
+        return result;
 
     state.fromDateText = filter.fromDate;
     state.toDateText = filter.toDate;
