@@ -1,6 +1,11 @@
 #include "app/screens.h"
 
 #include "app/frmcalendario.h"
+#include "fleet/frmautisti.h"
+#include "fleet/frmcantieri.h"
+#include "fleet/frminterventi.h"
+#include "fleet/frmscadenze.h"
+#include "fleet/frmscadenzeaut.h"
 #include "forms/frmautomezzi.h"
 #include "forms/opener.h"
 #include "jobs/frmfindclifor.h"
@@ -43,5 +48,20 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("FrmprintMovimenti"), [&state, &dialogs, &screens](QWidget *parent) {
         return new reports::FrmPrintMovimenti(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmautisti"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new FrmAutisti(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmcantieri"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new FrmCantieri(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmscadenzeaut"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new FrmScadenzeAut(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmscadenze"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new FrmScadenze(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frminterventi"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new FrmInterventi(state, dialogs, screens, parent);
     });
 }
