@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <utility>
+
 namespace {
 
 const QString typeField = QStringLiteral("txtid");
@@ -64,6 +66,12 @@ FrmScadenzeAut::FrmScadenzeAut(ProgramState &state, Dialogs &dialogs, Opener &op
     QPushButton *types = addToolbarButton(QStringLiteral("cmdtipi"), QStringLiteral("Tipi scadenza"));
     types->setEnabled(opener.canOpen(typesScreen));
     connect(types, &QPushButton::clicked, this, &FrmScadenzeAut::openTypes);
+
+    // Opened for one deadline (the deadlines list): its type is shown first.
+    const QString type = std::exchange(state.openAtKey, QString());
+    const int row = type.isEmpty() ? -1 : table().find(QStringLiteral("TIPOSCADENZA"), type);
+    if (row >= 0)
+        showRow(row);
     showTypeName();
 }
 
