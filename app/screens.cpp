@@ -3,6 +3,7 @@
 #include "app/frmcalendario.h"
 #include "fleet/frmautisti.h"
 #include "fleet/frmcantieri.h"
+#include "fleet/frmelencoscadenze.h"
 #include "fleet/frminterventi.h"
 #include "fleet/frmscadenze.h"
 #include "fleet/frmscadenzeaut.h"
@@ -63,5 +64,8 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("frminterventi"), [&state, &dialogs, &screens](QWidget *parent) {
         return new FrmInterventi(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmelencoscadenze"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new FrmElencoScadenze(state, dialogs, screens, parent);
     });
 }
