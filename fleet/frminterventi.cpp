@@ -1,5 +1,6 @@
 #include "fleet/frminterventi.h"
 
+#include "db/dberror.h"
 #include "fleet/fleetparts.h"
 #include "fleet/fleetrules.h"
 #include "forms/program_state.h"
@@ -13,6 +14,7 @@ QList<Field> interventionFields()
     const QString checklist = QStringLiteral("Tipologia  intevento: ");
     const QString staff = QStringLiteral("Personale");
     QList<Field> fields = {
+        fleet::vehicleField(),
         Field("txtid", "numreg", "Num reg. :").limit(9).filter(KeyFilter::Digits),
         Field("txtFields_1", "datareg", "Data :").tagged("DAT OBB").limit(10),
         Field("txtFields_0", "notabreve", "Breve descrizione : ").limit(50).upper(),
@@ -44,6 +46,12 @@ QList<Field> interventionFields()
 FrmInterventi::FrmInterventi(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent)
     : RecordScreen(state, dialogs, opener, parent), m_vehicle(state.vehicleText.trimmed())
 {
+    try {
+        m_vehicleDescription = fleet::vehicleDescription(m_vehicle);
+    } catch (const db::DbError &) {
+        // The rows below will not be read either; the screen says why when it loads them.
+    }
+
     Definition definition;
     definition.name = QStringLiteral("frminterventi");
     definition.title = QStringLiteral("Interventi Automezzo");
@@ -66,14 +74,22 @@ FrmInterventi::FrmInterventi(ProgramState &state, Dialogs &dialogs, Opener &open
     definition.mandatory = {QStringLiteral("Dato NON INDICATO"), Dialogs::Icon::Information, QStringLiteral("ATTENZIONE !")};
     definition.size = QSize(1100, 700);
     setUp(std::move(definition));
+}
 
-    QString description;
-    guarded(QStringLiteral("Form_Load"), [&] { description = fleet::vehicleDescription(m_vehicle); });
-    fleet::addVehicleHeader(this, m_vehicle, description);
+void FrmInterventi::showVehicle()
+{
+    setText(QStringLiteral("Text1"), m_vehicle);
+    setNameText(QStringLiteral("Text1"), m_vehicleDescription);
+}
+
+void FrmInterventi::rowShown()
+{
+    showVehicle();
 }
 
 void FrmInterventi::newRecord()
 {
+    showVehicle();
     guarded(QStringLiteral("cmdadd"), [&] { setText(QStringLiteral("txtid"), QString::number(fleet::prossimoIntervento(m_vehicle))); });
 }
 

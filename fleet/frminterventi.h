@@ -17,7 +17,11 @@ protected:
     bool checkBeforeSave() override;
     void completeValues(QVariantMap &values, Mode mode) override;
     void findRecord() override;
+    void rowShown() override;
 
 private:
+    void showVehicle();
+
     QString m_vehicle;
+    QString m_vehicleDescription;
 };

@@ -1,12 +1,12 @@
 #include "fleet/frmscadenzeaut.h"
 
+#include "db/dberror.h"
+#include "db/query.h"
 #include "fleet/fleetparts.h"
-#include "forms/lookups.h"
 #include "forms/opener.h"
 #include "forms/program_state.h"
 
 #include <QKeySequence>
-#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -18,12 +18,23 @@ const QString typeField = QStringLiteral("txtid");
 const QString tableSearch = QStringLiteral("frmfindtabella");
 const QString typesScreen = QStringLiteral("frmscadenze");
 
+QString typeDescription(const QString &code)
+{
+    return db::CercaValore(QString(), QStringLiteral("SELECT descrizione FROM Scadenze WHERE codice = ?"), {code}).trimmed();
+}
+
 } // namespace
 
 FrmScadenzeAut::FrmScadenzeAut(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent)
     : RecordScreen(state, dialogs, opener, parent), m_vehicle(state.vehicleText.trimmed())
 {
     using Field = RecordScreen::Field;
+    try {
+        m_vehicleDescription = fleet::vehicleDescription(m_vehicle);
+    } catch (const db::DbError &) {
+        // The rows below will not be read either; the screen says why when it loads them.
+    }
+
     Definition definition;
     definition.name = QStringLiteral("frmscadenzeaut");
     definition.title = QStringLiteral("Scadenze automezzo");
@@ -34,7 +45,14 @@ FrmScadenzeAut::FrmScadenzeAut(ProgramState &state, Dialogs &dialogs, Opener &op
                         {m_vehicle},
                         {QStringLiteral("AUTOMEZZO"), QStringLiteral("TIPOSCADENZA")}};
     definition.fields = {
-        Field(typeField, "TIPOSCADENZA", "Tipo scadenza : ").tagged("OBB").limit(6).upper().filter(KeyFilter::Digits),
+        fleet::vehicleField(),
+        Field(typeField, "TIPOSCADENZA", "Tipo scadenza : ")
+            .tagged("OBB")
+            .limit(6)
+            .upper()
+            .filter(KeyFilter::Digits)
+            .named(QStringLiteral("Label2"), typeDescription)
+            .button(QStringLiteral("cmdtrova"), QStringLiteral("Cerca tipo scadenza")),
         Field("txtFields_1", "datascadenza", "Data scadenza  :").tagged("DAT OBB").limit(10),
         Field("txtFields_2", "importo", "Importo :").tagged("DEC=2").limit(15),
         Field("txtFields_4", "note", "Note  :").limit(255).upper(),
@@ -48,18 +66,12 @@ FrmScadenzeAut::FrmScadenzeAut(ProgramState &state, Dialogs &dialogs, Opener &op
                        {QStringLiteral("importo"), QStringLiteral("Importo"), QStringLiteral("DEC=2")},
                        {QStringLiteral("note"), QStringLiteral("Note"), QString()}};
     definition.mandatory = {QStringLiteral("Dato NON INDICATO"), Dialogs::Icon::Information, QStringLiteral("ATTENZIONE !")};
-    definition.size = QSize(760, 560);
+    definition.size = QSize(820, 560);
     setUp(std::move(definition));
 
-    QString description;
-    guarded(QStringLiteral("Form_Load"), [&] { description = fleet::vehicleDescription(m_vehicle); });
-    fleet::addVehicleHeader(this, m_vehicle, description);
-
-    const fleet::FieldSearch search = fleet::addFieldSearch(field(typeField), QStringLiteral("cmdtrova"),
-                                                            QStringLiteral("Cerca tipo scadenza"), QStringLiteral("Label2"));
-    m_typeName = search.name;
-    search.button->setEnabled(opener.canOpen(tableSearch));
-    connect(search.button, &QPushButton::clicked, this, &FrmScadenzeAut::chooseType);
+    QPushButton *search = fieldButton(typeField);
+    search->setEnabled(opener.canOpen(tableSearch));
+    connect(search, &QPushButton::clicked, this, &FrmScadenzeAut::chooseType);
     // F5 opens the deadline types, as it opens the screen of the codes in other fields.
     connect(new QShortcut(QKeySequence(Qt::Key_F5), field(typeField), nullptr, nullptr, Qt::WidgetShortcut),
             &QShortcut::activated, this, &FrmScadenzeAut::openTypes);
@@ -72,18 +84,22 @@ FrmScadenzeAut::FrmScadenzeAut(ProgramState &state, Dialogs &dialogs, Opener &op
     const int row = type.isEmpty() ? -1 : table().find(QStringLiteral("TIPOSCADENZA"), type);
     if (row >= 0)
         showRow(row);
-    showTypeName();
 }
 
-void FrmScadenzeAut::showTypeName()
+void FrmScadenzeAut::showVehicle()
 {
-    if (!m_typeName)
-        return;
-    const QString code = text(typeField).trimmed();
-    QString name;
-    if (!code.isEmpty())
-        guarded(typeField, [&] { name = CercaScadenza(state(), code) ? state().deadlineDescription : QString(); });
-    m_typeName->setText(name);
+    setText(QStringLiteral("Text1"), m_vehicle);
+    setNameText(QStringLiteral("Text1"), m_vehicleDescription);
+}
+
+void FrmScadenzeAut::newRecord()
+{
+    showVehicle();
+}
+
+void FrmScadenzeAut::rowShown()
+{
+    showVehicle();
 }
 
 void FrmScadenzeAut::chooseType()
@@ -96,7 +112,7 @@ void FrmScadenzeAut::chooseType()
     opener().open(tableSearch, this);
     if (!state().searchResult.isEmpty()) {
         setText(typeField, state().searchResult);
-        showTypeName();
+        showName(typeField);
     }
     field(typeField)->setFocus();
 }
@@ -106,18 +122,7 @@ void FrmScadenzeAut::openTypes()
     if (!opener().canOpen(typesScreen))
         return;
     opener().open(typesScreen, this);
-    showTypeName();
-}
-
-void FrmScadenzeAut::newRecord()
-{
-    showTypeName();
-}
-
-void FrmScadenzeAut::checkField(QWidget *left)
-{
-    if (left == field(typeField))
-        showTypeName();
+    showName(typeField);
 }
 
 bool FrmScadenzeAut::checkBeforeSave()
@@ -131,11 +136,6 @@ bool FrmScadenzeAut::checkBeforeSave()
 void FrmScadenzeAut::completeValues(QVariantMap &values, Mode)
 {
     values.insert(QStringLiteral("AUTOMEZZO"), m_vehicle);
-}
-
-void FrmScadenzeAut::rowShown()
-{
-    showTypeName();
 }
 
 void FrmScadenzeAut::findRecord()

@@ -2,9 +2,6 @@
 
 #include "forms/recordscreen.h"
 
-class QLabel;
-class QPushButton;
-
 // "Scadenze automezzo": the dated deadlines of the current vehicle, one row per deadline type,
 // in AUTOMEZZISCAD. The vehicle comes from the screen that opens it (the vehicle text).
 class FrmScadenzeAut final : public RecordScreen {
@@ -16,17 +13,16 @@ public:
 
 protected:
     void newRecord() override;
-    void checkField(QWidget *field) override;
     bool checkBeforeSave() override;
     void completeValues(QVariantMap &values, Mode mode) override;
     void rowShown() override;
     void findRecord() override;
 
 private:
-    void showTypeName();
+    void showVehicle();
     void chooseType();
     void openTypes();
 
     QString m_vehicle;
-    QLabel *m_typeName = nullptr;
+    QString m_vehicleDescription;
 };
