@@ -5,6 +5,7 @@
 #include "forms/dialogs.h"
 #include "forms/messages.h"
 #include "forms/opener.h"
+#include "forms/printrequest.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
 #include "reports/busycursor.h"
@@ -102,28 +103,24 @@ FrmPrintMovimenti::FrmPrintMovimenti(ProgramState &state, Dialogs &dialogs, Open
 
 void FrmPrintMovimenti::ok()
 {
-    MovementReportRequest request;
-    request.filter = m_fields->filter();
-    request.selection = MovementReportRequest::Selection(qMax(0, m_selection->currentIndex()));
-
-    std::optional<PrintPreparation> prepared;
+    MovementReportRequest movements;
+    movements.filter = m_fields->filter();
+    movements.selection = MovementReportRequest::Selection(qMax(0, m_selection->currentIndex()));
     try {
         const BusyCursor busy;
-        prepared = prepareMovementReport(m_state, request);
+        // The same preparation as `zebadmin stampa`, so the screen and the command print alike.
+        prepareMovementReport(m_state, movementPrintRequest(movements));
+    } catch (const PrintRequestError &error) {
+        m_dialogs.message(error.message(), Dialogs::Icon::Information, attenzione);
+        QWidget *focus = error.parameter() == QLatin1String("selezione") ? m_selection : m_fields->fieldFor(error.parameter());
+        if (focus)
+            focus->setFocus();
+        return;
     } catch (const ReportError &error) {
         m_dialogs.message(error.message(), Dialogs::Icon::Warning, attenzione);
         return;
     } catch (const db::DbError &error) {
         MostraErrore(m_dialogs, objectName() + QStringLiteral(".Command1"), error);
-        return;
-    }
-    if (!prepared->ready) {
-        if (prepared->mandatory)
-            AvvisoObbligatorio(m_dialogs);
-        else
-            m_dialogs.message(prepared->message, Dialogs::Icon::Information, attenzione);
-        if (QWidget *focus = m_fields->field(prepared->field))
-            focus->setFocus();
         return;
     }
     m_opener.open(QStringLiteral("frmprint"), this);

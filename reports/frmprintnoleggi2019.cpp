@@ -5,6 +5,7 @@
 #include "forms/dialogs.h"
 #include "forms/messages.h"
 #include "forms/opener.h"
+#include "forms/printrequest.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
 #include "reports/busycursor.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <optional>
 
 namespace reports {
 namespace {
@@ -137,20 +137,29 @@ void FrmPrintNoleggi2019::applySheetPreset()
 
 void FrmPrintNoleggi2019::ok()
 {
-    RentalReportRequest request;
-    request.choice = m_combo1->currentText().section(QLatin1Char('-'), 0, 0).toInt();
-    request.filter = m_fields->filter();
-    request.workType = m_combo2->currentIndex();
-    request.role = RentalReportRequest::Role(qMax(0, m_combo3->currentIndex()));
-    request.unpaidOnly = m_unpaid->isChecked();
-    request.rentalsOnly = m_rentalsOnly->isChecked();
-    request.ddtSummary = m_ddtSummary->isChecked();
-    request.continuous = m_continuous->isChecked();
-
-    std::optional<PrintPreparation> prepared;
+    RentalReportRequest rental;
+    rental.choice = m_combo1->currentText().section(QLatin1Char('-'), 0, 0).toInt();
+    rental.filter = m_fields->filter();
+    rental.workType = qMax(0, m_combo2->currentIndex());
+    rental.role = RentalReportRequest::Role(qMax(0, m_combo3->currentIndex()));
+    rental.unpaidOnly = m_unpaid->isChecked();
+    rental.rentalsOnly = m_rentalsOnly->isChecked();
+    rental.ddtSummary = m_ddtSummary->isChecked();
+    rental.continuous = m_continuous->isChecked();
     try {
         const BusyCursor busy;
-        prepared = prepareRentalReport(m_state, request);
+        // The same preparation as `zebadmin stampa`, so the screen and the command print alike.
+        prepareRentalReport(m_state, rentalPrintRequest(rental));
+    } catch (const PrintRequestError &error) {
+        m_dialogs.message(error.message(), Dialogs::Icon::Information, attenzione);
+        const QString parameter = error.parameter();
+        QWidget *focus = parameter == QLatin1String("scelta")       ? m_combo1
+                         : parameter == QLatin1String("tipolavoro") ? m_combo2
+                         : parameter == QLatin1String("ruolo")      ? m_combo3
+                                                                    : m_fields->fieldFor(parameter);
+        if (focus)
+            focus->setFocus();
+        return;
     } catch (const ReportError &error) {
         m_dialogs.message(error.message(), Dialogs::Icon::Warning, attenzione);
         return;
@@ -158,22 +167,7 @@ void FrmPrintNoleggi2019::ok()
         MostraErrore(m_dialogs, objectName() + QStringLiteral(".Command1"), error);
         return;
     }
-    if (!prepared->ready) {
-        refused(*prepared);
-        return;
-    }
     m_opener.open(QStringLiteral("frmprint"), this);
-}
-
-void FrmPrintNoleggi2019::refused(const PrintPreparation &prepared)
-{
-    if (prepared.mandatory)
-        AvvisoObbligatorio(m_dialogs);
-    else
-        m_dialogs.message(prepared.message, Dialogs::Icon::Information, attenzione);
-    QWidget *focus = prepared.field == m_combo1->objectName() ? m_combo1 : m_fields->field(prepared.field);
-    if (focus)
-        focus->setFocus();
 }
 
 } // namespace reports

@@ -11,7 +11,6 @@ struct ProgramState;
 namespace reports {
 
 class MovementFilterFields;
-struct PrintPreparation;
 
 // "Stampa noleggi automezzi": the lists of the rental and work-report movements of a period, by
 // vehicle, by customer, site and vehicle, by driver or slinger, or by type of work, printed
@@ -26,7 +25,6 @@ public:
 private:
     void ok();
     void applySheetPreset();
-    void refused(const PrintPreparation &prepared);
 
     ProgramState &m_state;
     Dialogs &m_dialogs;

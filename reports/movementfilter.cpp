@@ -2,7 +2,8 @@
 
 #include "db/query.h"
 #include "forms/datetext.h"
-#include "reports/printpreparation.h"
+#include "forms/printrequest.h"
+#include "forms/recordtable.h"
 
 namespace reports {
 
@@ -58,26 +59,59 @@ QString driverName(const QString &code)
         .trimmed();
 }
 
-bool refuseUnknownCode(const MovementFilter &filter, PrintPreparation *refusal)
+const QStringList &movementFilterParameters()
 {
+    static const QStringList names = {QStringLiteral("dadata"),   QStringLiteral("adata"),     QStringLiteral("cliente"),
+                                      QStringLiteral("commessa"), QStringLiteral("automezzo"), QStringLiteral("autista")};
+    return names;
+}
+
+void addFilterParameters(QMap<QString, QString> &parameters, const MovementFilter &filter)
+{
+    const QString values[] = {filter.fromDate, filter.toDate, filter.customer, filter.job, filter.vehicle, filter.driver};
+    for (int i = 0; i < int(std::size(values)); ++i) {
+        if (!values[i].trimmed().isEmpty())
+            parameters.insert(movementFilterParameters().at(i), values[i].trimmed());
+    }
+}
+
+MovementFilter movementFilterOf(const PrintParameters &parameters, const QString &workingYear)
+{
+    const auto code = [&](const QString &name, int width) {
+        const QString typed = parameters.text(name);
+        return typed.isEmpty() ? typed : padCode(typed, width);
+    };
+    MovementFilter filter;
+    filter.fromDate = parameters.date(QStringLiteral("dadata"), workingYear);
+    filter.toDate = parameters.date(QStringLiteral("adata"), workingYear);
+    filter.customer = code(QStringLiteral("cliente"), 8);
+    filter.job = parameters.text(QStringLiteral("commessa"));
+    filter.vehicle = code(QStringLiteral("automezzo"), 6);
+    filter.driver = code(QStringLiteral("autista"), 6);
+
+    bool numeric = false;
+    const long job = filter.job.toLong(&numeric);
+    if (!filter.job.isEmpty() && (!numeric || job < 0))
+        throw PrintRequestError(QStringLiteral("Numero di commessa non valido: ") + filter.job, QStringLiteral("commessa"));
     const struct {
         bool unknown;
         const char *message;
-        const char *field;
+        const char *parameter;
+        QString code;
     } codes[] = {
-        {!filter.customer.isEmpty() && customerName(filter.customer).isEmpty(), "Cliente inesistente", "txtFields_3"},
-        {filter.jobNumber() > 0 && jobDescription(filter.jobNumber()).isEmpty(), "Cantiere inesistente", "txtFields_5"},
-        {!filter.vehicle.isEmpty() && vehicleDescription(filter.vehicle).isEmpty(), "Automezzo inesistente", "txtFields_2"},
-        {!filter.driver.isEmpty() && driverName(filter.driver).isEmpty(), "Autista inesistente", "txtFields_4"},
+        {!filter.customer.isEmpty() && customerName(filter.customer).isEmpty(), "Cliente inesistente: ", "cliente",
+         filter.customer},
+        {filter.jobNumber() > 0 && jobDescription(filter.jobNumber()).isEmpty(), "Cantiere inesistente: ", "commessa",
+         filter.job},
+        {!filter.vehicle.isEmpty() && vehicleDescription(filter.vehicle).isEmpty(), "Automezzo inesistente: ", "automezzo",
+         filter.vehicle},
+        {!filter.driver.isEmpty() && driverName(filter.driver).isEmpty(), "Autista inesistente: ", "autista", filter.driver},
     };
     for (const auto &code : codes) {
-        if (code.unknown) {
-            refusal->message = QString::fromUtf8(code.message);
-            refusal->field = QLatin1String(code.field);
-            return true;
-        }
+        if (code.unknown)
+            throw PrintRequestError(QString::fromUtf8(code.message) + code.code, QLatin1String(code.parameter));
     }
-    return false;
+    return filter;
 }
 
 } // namespace reports

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDate>
+#include <QMap>
 #include <QString>
+#include <QStringList>
+
+class PrintParameters;
 
 namespace reports {
-
-struct PrintPreparation;
 
 // The period and the codes a movement report is restricted to, as its screen has them. An
 // empty code restricts nothing.
@@ -37,9 +39,15 @@ QString jobDescription(long job);
 QString vehicleDescription(const QString &code);
 QString driverName(const QString &code);
 
-// A code given that names nothing would print an empty list without saying why: the first such
-// code refuses the print ("Cliente inesistente", ...) and points at its field. False when every
-// code given exists. Throws db::DbError.
-bool refuseUnknownCode(const MovementFilter &filter, PrintPreparation *refusal);
+// The print parameters of a filter, as its screen's fields give them and `zebadmin stampa` takes
+// them: "dadata", "adata", "cliente", "commessa", "automezzo", "autista".
+const QStringList &movementFilterParameters();
+void addFilterParameters(QMap<QString, QString> &parameters, const MovementFilter &filter);
+
+// The filter of a request's parameters: dates through the field date rule, codes padded with
+// zeros as their fields pad them. Throws PrintRequestError for a date that is no date and for a
+// code that names nothing (which would print an empty list without saying why), and
+// db::DbError.
+MovementFilter movementFilterOf(const PrintParameters &parameters, const QString &workingYear);
 
 } // namespace reports

@@ -27,13 +27,14 @@ struct CodeSpec {
     const char *caption;
     int width;
     const char *searchName;
+    const char *nameDescription;
     const char *keeper;
 };
 const CodeSpec codeSpecs[] = {
-    {3, "Cliente :", 8, "Cerca cliente", nullptr},
-    {5, "Cantiere :", 6, "Cerca commessa del cliente", "frmcantieri"},
-    {2, "Automezzo :", 6, "Cerca automezzo", "frmautomezzi"},
-    {4, "Autista  :", 6, "Cerca autista o imbracatore", "frmautisti"},
+    {3, "Cliente :", 8, "Cerca cliente", "Ragione sociale del cliente", nullptr},
+    {5, "Cantiere :", 6, "Cerca commessa del cliente", "Descrizione della commessa", "frmcantieri"},
+    {2, "Automezzo :", 6, "Cerca automezzo", "Descrizione dell'automezzo", "frmautomezzi"},
+    {4, "Autista  :", 6, "Cerca autista o imbracatore", "Nome dell'autista", "frmautisti"},
 };
 
 } // namespace
@@ -94,7 +95,6 @@ void MovementFilterFields::addCode(Code code, QGridLayout *grid, int row)
 
     parts.search = commandButton(this, QStringLiteral("cmdtrova_%1").arg(spec.index), QStringLiteral(".."));
     describeButton(parts.search, QString::fromUtf8(spec.searchName));
-    parts.search->setFixedWidth(parts.search->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
     const bool searchable = code == Job ? m_opener.canOpen(customerSearch) && m_opener.canOpen(jobPicker)
                                         : m_opener.canOpen(code == Customer ? customerSearch : tableSearch);
     parts.search->setEnabled(searchable);
@@ -109,8 +109,7 @@ void MovementFilterFields::addCode(Code code, QGridLayout *grid, int row)
                 &QShortcut::activated, this, [this, code] { openKeeper(code); });
     }
 
-    parts.name = new QLabel(this);
-    parts.name->setObjectName(QStringLiteral("Label1_%1").arg(spec.index));
+    parts.name = contentLabel(this, QStringLiteral("Label1_%1").arg(spec.index), QString::fromUtf8(spec.nameDescription));
     // A name of 35 characters fits.
     parts.name->setMinimumWidth(parts.name->fontMetrics().horizontalAdvance(QString(35, QLatin1Char('N'))));
 
@@ -154,6 +153,15 @@ QWidget *MovementFilterFields::field(const QString &name) const
             return code.field;
     }
     return nullptr;
+}
+
+QWidget *MovementFilterFields::fieldFor(const QString &parameter) const
+{
+    // In the order of movementFilterParameters().
+    QWidget *const fields[] = {m_from, m_to, m_codes[Customer].field, m_codes[Job].field, m_codes[Vehicle].field,
+                               m_codes[Driver].field};
+    const qsizetype index = movementFilterParameters().indexOf(parameter);
+    return index < 0 ? nullptr : fields[index];
 }
 
 void MovementFilterFields::codeLeft(Code code)

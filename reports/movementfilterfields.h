@@ -32,6 +32,8 @@ public:
     void setFilter(const MovementFilter &filter);
     // The field of that objectName ("txtFields_3"); nullptr for another name.
     QWidget *field(const QString &name) const;
+    // The field of a print parameter ("dadata", "cliente"...); nullptr for another name.
+    QWidget *fieldFor(const QString &parameter) const;
     FieldBehaviour *behaviour() const { return m_behaviour; }
 
 private:

@@ -3,6 +3,7 @@
 #include "db/connections.h"
 #include "db/query.h"
 #include "db/transaction.h"
+#include "forms/printrequest.h"
 #include "forms/program_state.h"
 #include "reports/exports.h"
 #include "reports/movimentitable.h"
@@ -102,17 +103,45 @@ int copyMovements(const QSqlDatabase &report, const MovementReportRequest &reque
     return table.written();
 }
 
-PrintPreparation prepareMovementReport(ProgramState &state, const MovementReportRequest &request)
+namespace {
+
+const QStringList selectionNames = {QStringLiteral("qualsiasi"), QStringLiteral("solofreddi"),
+                                    QStringLiteral("escludifreddi")};
+
+} // namespace
+
+PrintRequest movementPrintRequest(const MovementReportRequest &movements)
 {
-    PrintPreparation result;
-    const MovementFilter &filter = request.filter;
-    if (!filter.hasPeriod()) {
-        result.mandatory = true;
-        result.field = filter.from().isValid() ? QStringLiteral("txtFields_1") : QStringLiteral("txtFields_0");
-        return result;
-    }
-    if (refuseUnknownCode(filter, &result))
-        return result;
+    PrintRequest request;
+    request.code = 237;
+    addFilterParameters(request.parameters, movements.filter);
+    request.parameters.insert(QStringLiteral("selezione"), selectionNames.value(int(movements.selection)));
+    return request;
+}
+
+void prepareMovementReport(ProgramState &state, const PrintRequest &request)
+{
+    const PrintParameters parameters(request, movementFilterParameters() + QStringList{QStringLiteral("selezione")});
+    MovementReportRequest movements;
+    movements.filter = movementFilterOf(parameters, state.workingYear);
+    const MovementFilter &filter = movements.filter;
+    if (!filter.hasPeriod())
+        throw PrintRequestError(QStringLiteral("Dato obbligatorio"),
+                                filter.from().isValid() ? QStringLiteral("adata") : QStringLiteral("dadata"));
+    const QString selection = parameters.text(QStringLiteral("selezione")).toLower();
+    const qsizetype index = selection.isEmpty() ? 0 : selectionNames.indexOf(selection);
+    if (index < 0)
+        throw PrintRequestError(QStringLiteral("Selezione non valida: %1 (%2)").arg(selection, selectionNames.join(QStringLiteral(", "))),
+                                QStringLiteral("selezione"));
+    movements.selection = MovementReportRequest::Selection(index);
+
+    exportMasterData(state.reportDatabase, state.customerLedger);
+    const QSqlDatabase report = openReportDatabase(state.reportDatabase);
+    db::Transaction transaction(report);
+    copyMovements(report, movements);
+    transaction.commit();
+
+    clearPrintParameters(state);
     state.fromDateText = filter.fromDate;
     state.toDateText = filter.toDate;
     state.filterTexts[0] = withoutQuotes(filter.customer.isEmpty() ? QString() : customerName(filter.customer));
@@ -120,15 +149,6 @@ PrintPreparation prepareMovementReport(ProgramState &state, const MovementReport
     state.filterTexts[2] = withoutQuotes(filter.vehicle.isEmpty() ? QString() : vehicleDescription(filter.vehicle));
     state.filterTexts[3] = withoutQuotes(QLatin1Char(' ') + (filter.driver.isEmpty() ? QString() : driverName(filter.driver)));
     state.reportCode = 237;
-    state.selectionFormula.clear();
-
-    exportMasterData(state.reportDatabase, state.customerLedger);
-    const QSqlDatabase report = openReportDatabase(state.reportDatabase);
-    db::Transaction transaction(report);
-    result.rows = copyMovements(report, request);
-    transaction.commit();
-    result.ready = true;
-    return result;
 }
 
 } // namespace reports

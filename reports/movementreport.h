@@ -1,11 +1,11 @@
 #pragma once
 
 #include "reports/movementfilter.h"
-#include "reports/printpreparation.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
 
+struct PrintRequest;
 struct ProgramState;
 
 namespace reports {
@@ -27,8 +27,14 @@ const QStringList &movementSelections();
 // or travel hours or a negative amount. Returns the rows written.
 int copyMovements(const QSqlDatabase &report, const MovementReportRequest &request);
 
-// Checks the period, sets the print parameters of report 237 (dates, the names of the filter
-// in FILTRO1..4), refills the report database. Throws db::DbError and ReportError.
-PrintPreparation prepareMovementReport(ProgramState &state, const MovementReportRequest &request);
+// The print request of the movement list, code 237, as the screen and `zebadmin stampa` give
+// it: the filter ("dadata" and "adata" required, "cliente", "commessa", "automezzo",
+// "autista") and "selezione" ("qualsiasi", "solofreddi", "escludifreddi"). Sets the period and
+// the names of the filter in FILTRO1..4, refills the report database. Throws PrintRequestError,
+// ReportError and db::DbError.
+void prepareMovementReport(ProgramState &state, const PrintRequest &request);
+
+// The request of the screen's choices.
+PrintRequest movementPrintRequest(const MovementReportRequest &request);
 
 } // namespace reports

@@ -4,6 +4,7 @@
 #include "db/copyrows.h"
 #include "db/query.h"
 #include "db/transaction.h"
+#include "forms/printrequest.h"
 #include "forms/program_state.h"
 #include "reports/exports.h"
 #include "reports/movimentitable.h"
@@ -14,13 +15,6 @@ namespace {
 
 using Row = MovimentiTable::Row;
 using Role = RentalReportRequest::Role;
-
-// A text literal of the formula language: a quote inside is doubled, so a code can never end
-// the literal early.
-QString literal(const QString &value)
-{
-    return QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
 
 // Appends a condition that begins with its connector (" and ...", "and ...", " And ...").
 // With nothing before it, the connector is left out: a formula never starts with "and".
@@ -139,25 +133,25 @@ QString rentalSelectionFormula(const RentalReportRequest &request)
     if (request.choice == 4) {
         formula = periodCondition(filter);
         if (!filter.customer.isEmpty())
-            append(formula, QStringLiteral("and {movimenti.CLIENTE}=") + literal(filter.customer));
+            append(formula, QStringLiteral("and {movimenti.CLIENTE}=") + formulaText(filter.customer));
         if (filter.jobNumber() > 0)
-            append(formula, QStringLiteral("and {movimenti.CANTIERE}=") + literal(filter.jobText()));
+            append(formula, QStringLiteral("and {movimenti.CANTIERE}=") + formulaText(filter.jobText()));
         if (!filter.driver.isEmpty())
-            append(formula, QStringLiteral("and {movimenti.AUTISTA}=") + literal(filter.driver));
+            append(formula, QStringLiteral("and {movimenti.AUTISTA}=") + formulaText(filter.driver));
     } else if (request.choice == 7) {
         if (!filter.vehicle.isEmpty())
-            formula = QStringLiteral(" {movimenti.automezzo}=") + literal(filter.vehicle);
+            formula = QStringLiteral(" {movimenti.automezzo}=") + formulaText(filter.vehicle);
         if (!filter.driver.isEmpty())
             formula += (formula.isEmpty() ? QStringLiteral("  {movimenti.AUTISTA}=") : QStringLiteral("and {movimenti.AUTISTA}="))
-                + literal(filter.driver);
+                + formulaText(filter.driver);
     } else if (request.choice == 8 || request.choice == 9) {
         formula = periodCondition(filter);
         if (!filter.customer.isEmpty())
-            append(formula, QStringLiteral(" and {movimenti.CLIENTE}=") + literal(filter.customer));
+            append(formula, QStringLiteral(" and {movimenti.CLIENTE}=") + formulaText(filter.customer));
         if (filter.jobNumber() > 0)
-            append(formula, QStringLiteral(" and {movimenti.CANTIERE}=") + literal(filter.jobText()));
+            append(formula, QStringLiteral(" and {movimenti.CANTIERE}=") + formulaText(filter.jobText()));
         if (!filter.driver.isEmpty()) {
-            const QString x = literal(filter.driver);
+            const QString x = formulaText(filter.driver);
             switch (request.role) {
             case Role::Both:
                 append(formula, QStringLiteral(" and ({@autom}=") + x + QStringLiteral(" or {movimenti.IMBRACATORE}=") + x
@@ -343,26 +337,102 @@ int copyRentalNotes(const QSqlDatabase &report, const MovementFilter &filter)
     return copied;
 }
 
-PrintPreparation prepareRentalReport(ProgramState &state, const RentalReportRequest &request)
-{
-    PrintPreparation result;
-    const MovementFilter &filter = request.filter;
-    if (!rentalChoiceActive(request.choice)) {
-        result.message = QStringLiteral("Questa stampa non è attiva");
-        result.field = QStringLiteral("Combo1");
-        return result;
-    }
-    if (periodRequired(request.choice) && !filter.hasPeriod()) {
-        result.mandatory = true;
-        result.field = filter.from().isValid() ? QStringLiteral("txtFields_1") : QStringLiteral("txtFields_0");
-        return result;
-    }
-    if (refuseUnknownCode(filter, &result))
-        return result;
+namespace {
 
-    state.fromDateText = filter.fromDate;
-    state.toDateText = filter.toDate;
-    state.filterTexts[0] = rentalFilterText(filter);
+const QString yes = QStringLiteral("si");
+const QString no = QStringLiteral("no");
+const QStringList roleNames = {QStringLiteral("entrambi"), QStringLiteral("autista"), QStringLiteral("imbracatore")};
+
+bool flag(const PrintParameters &parameters, const QString &name)
+{
+    const QString value = parameters.text(name).toLower();
+    if (value.isEmpty() || value == no || value == QLatin1String("0"))
+        return false;
+    if (value == yes || value == QStringLiteral("sì") || value == QLatin1String("1"))
+        return true;
+    throw PrintRequestError(QStringLiteral("Valore non previsto per --%1: %2 (si o no)").arg(name, parameters.text(name)), name);
+}
+
+// The list a code prints when no choice is given.
+int defaultChoice(int code)
+{
+    switch (code) {
+    case 134:
+    case 371:
+        return 4;
+    case 138:
+        return 8;
+    case 139:
+        return 9;
+    default:
+        return 7;
+    }
+}
+
+RentalReportRequest rentalRequestOf(const PrintRequest &request, const QString &workingYear)
+{
+    QStringList accepted = movementFilterParameters();
+    accepted << QStringLiteral("scelta") << QStringLiteral("tipolavoro") << QStringLiteral("ruolo")
+             << QStringLiteral("nonfatturati") << QStringLiteral("solofreddi") << QStringLiteral("riepddt")
+             << QStringLiteral("continua");
+    const PrintParameters parameters(request, accepted);
+
+    RentalReportRequest rental;
+    const QString choice = parameters.text(QStringLiteral("scelta"));
+    bool numeric = true;
+    rental.choice = choice.isEmpty() ? defaultChoice(request.code) : choice.toInt(&numeric);
+    if (!numeric || rental.choice < 0 || rental.choice > 9)
+        throw PrintRequestError(QStringLiteral("Scelta non valida: ") + choice, QStringLiteral("scelta"));
+    if (!rentalChoiceActive(rental.choice))
+        throw PrintRequestError(QStringLiteral("Questa stampa non è attiva"), QStringLiteral("scelta"));
+
+    const QString workType = parameters.text(QStringLiteral("tipolavoro"));
+    rental.workType = workType.isEmpty() ? 0 : workType.toInt(&numeric);
+    if (!numeric || rental.workType < 0 || rental.workType >= workTypes().size())
+        throw PrintRequestError(QStringLiteral("Tipo di lavoro non valido: ") + workType, QStringLiteral("tipolavoro"));
+    const QString role = parameters.text(QStringLiteral("ruolo")).toLower();
+    const qsizetype roleIndex = role.isEmpty() ? 0 : roleNames.indexOf(role);
+    if (roleIndex < 0)
+        throw PrintRequestError(QStringLiteral("Ruolo non valido: %1 (%2)").arg(role, roleNames.join(QStringLiteral(", "))),
+                                QStringLiteral("ruolo"));
+    rental.role = RentalReportRequest::Role(roleIndex);
+    rental.unpaidOnly = flag(parameters, QStringLiteral("nonfatturati"));
+    rental.rentalsOnly = flag(parameters, QStringLiteral("solofreddi")) || request.code == 371;
+    rental.ddtSummary = flag(parameters, QStringLiteral("riepddt")) || request.code == 600;
+    rental.continuous = flag(parameters, QStringLiteral("continua")) || request.code == 372;
+    if (rentalReportCode(rental) != request.code)
+        throw PrintRequestError(QStringLiteral("Con questi parametri si stampa il codice %1, non il %2.")
+                                    .arg(rentalReportCode(rental))
+                                    .arg(request.code));
+
+    rental.filter = movementFilterOf(parameters, workingYear);
+    if (periodRequired(rental.choice) && !rental.filter.hasPeriod())
+        throw PrintRequestError(QStringLiteral("Dato obbligatorio"), rental.filter.from().isValid() ? QStringLiteral("adata")
+                                                                                                   : QStringLiteral("dadata"));
+    return rental;
+}
+
+} // namespace
+
+PrintRequest rentalPrintRequest(const RentalReportRequest &rental)
+{
+    PrintRequest request;
+    request.code = rentalReportCode(rental);
+    addFilterParameters(request.parameters, rental.filter);
+    request.parameters.insert(QStringLiteral("scelta"), QString::number(rental.choice));
+    request.parameters.insert(QStringLiteral("tipolavoro"), QString::number(rental.workType));
+    request.parameters.insert(QStringLiteral("ruolo"), roleNames.value(int(rental.role)));
+    request.parameters.insert(QStringLiteral("nonfatturati"), rental.unpaidOnly ? yes : no);
+    request.parameters.insert(QStringLiteral("solofreddi"), rental.rentalsOnly ? yes : no);
+    request.parameters.insert(QStringLiteral("riepddt"), rental.ddtSummary ? yes : no);
+    request.parameters.insert(QStringLiteral("continua"), rental.continuous ? yes : no);
+    return request;
+}
+
+void prepareRentalReport(ProgramState &state, const PrintRequest &request)
+{
+    const RentalReportRequest rental = rentalRequestOf(request, state.workingYear);
+    const MovementFilter &filter = rental.filter;
 
     const QSqlDatabase report = openReportDatabase(state.reportDatabase);
     {
@@ -370,24 +440,26 @@ PrintPreparation prepareRentalReport(ProgramState &state, const RentalReportRequ
         // The driver and slinger lists choose a driver by role in the selection, so their rows
         // are not narrowed by the driver here.
         MovementFilter copied = filter;
-        if (request.choice == 8 || request.choice == 9)
+        if (rental.choice == 8 || rental.choice == 9)
             copied.driver.clear();
-        result.rows = copyRentalMovements(report, copied, true);
-        const bool summary = request.choice == 7 && request.ddtSummary;
-        if (!request.rentalsOnly && !summary)
-            result.rows += copyWorkReports(report, copied, false);
+        copyRentalMovements(report, copied, true);
+        const bool summary = rental.choice == 7 && rental.ddtSummary;
+        if (!rental.rentalsOnly && !summary)
+            copyWorkReports(report, copied, false);
         // The summary by delivery note reads the notes beside the movements.
-        if (request.ddtSummary)
+        if (rental.ddtSummary)
             copyRentalNotes(report, filter);
         transaction.commit();
     }
     // The lists print the names of customers, jobs, vehicles and drivers.
     exportMasterData(state.reportDatabase, state.customerLedger);
 
-    state.selectionFormula = rentalSelectionFormula(request);
-    state.reportCode = rentalReportCode(request);
-    result.ready = true;
-    return result;
+    clearPrintParameters(state);
+    state.fromDateText = filter.fromDate;
+    state.toDateText = filter.toDate;
+    state.filterTexts[0] = rentalFilterText(filter);
+    state.selectionFormula = rentalSelectionFormula(rental);
+    state.reportCode = rentalReportCode(rental);
 }
 
 } // namespace reports

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "reports/movementfilter.h"
-#include "reports/printpreparation.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
 
+struct PrintRequest;
 struct ProgramState;
 
 namespace reports {
@@ -55,9 +55,19 @@ int copyWorkReports(const QSqlDatabase &report, const MovementFilter &filter, bo
 // hand-over date in the period, job). Returns the notes written.
 int copyRentalNotes(const QSqlDatabase &report, const MovementFilter &filter);
 
-// Checks the request, refills the report database as the chosen report needs, and sets the
-// print parameters (dates, FILTRO1, selection formula, report code). Throws db::DbError and
-// ReportError (no report database).
-PrintPreparation prepareRentalReport(ProgramState &state, const RentalReportRequest &request);
+// The print request of the rental lists, codes 134, 137, 138, 139, 371, 372 and 600, as the
+// screen and `zebadmin stampa` give it: "scelta" (the list, 4, 7, 8 or 9; by default the one
+// the code prints: 134 and 371 by vehicle, 137, 372 and 600 the summary, 138, 139), the filter
+// ("dadata", "adata", "cliente", "commessa", "automezzo", "autista"), "tipolavoro" (0 any,
+// 1 "Edile" ... 6 "Soccorso"), "ruolo" ("entrambi", "autista", "imbracatore") and the boxes
+// "nonfatturati", "solofreddi", "riepddt", "continua" ("si" or "no"; the code 371, 372 or 600
+// ticks its own). Refills the report database as the chosen list needs and sets the print
+// parameters: period, FILTRO1, selection formula, report code. Throws PrintRequestError (a list
+// that is not active, a period missing, parameters that print another code...), ReportError
+// (no report database) and db::DbError.
+void prepareRentalReport(ProgramState &state, const PrintRequest &request);
+
+// The request of the screen's choices: the code they print and every parameter.
+PrintRequest rentalPrintRequest(const RentalReportRequest &request);
 
 } // namespace reports

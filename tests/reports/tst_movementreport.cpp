@@ -1,4 +1,5 @@
 #include "db/query.h"
+#include "forms/printrequest.h"
 #include "reports/movementreport.h"
 #include "reports/preparedreport.h"
 #include "reports/printjob.h"
@@ -101,30 +102,41 @@ private Q_SLOTS:
                               "2019-01-14 01040001 01040001 3 3 000002 000002 0 0 "}));
     }
 
-    void periodRequired_data()
+    void refusals_data()
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::addColumn<QString>("field");
-        QTest::newRow("no dates") << "" << "" << "txtFields_0";
-        QTest::newRow("no end") << "01/01/2019" << "" << "txtFields_1";
-        QTest::newRow("not a date") << "01/13/2019" << "31/01/2019" << "txtFields_0";
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("parameter");
+        QTest::newRow("no dates") << "" << "" << "" << "Dato obbligatorio" << "dadata";
+        QTest::newRow("no end") << "01/01/2019" << "" << "" << "Dato obbligatorio" << "adata";
+        QTest::newRow("not a date") << "01/13/2019" << "31/01/2019" << "" << "Data non valida: 01/13/2019" << "dadata";
+        QTest::newRow("selection") << "01/01/2019" << "31/01/2019" << "tutti"
+                                   << "Selezione non valida: tutti (qualsiasi, solofreddi, escludifreddi)" << "selezione";
     }
-    void periodRequired()
+    void refusals()
     {
         QFETCH(QString, from);
         QFETCH(QString, to);
-        QFETCH(QString, field);
+        QFETCH(QString, selection);
+        QFETCH(QString, message);
+        QFETCH(QString, parameter);
         CompanyFixture fixture;
-        ProgramState state = reportState(fixture, 0);
-        MovementReportRequest request;
-        request.filter.fromDate = from;
-        request.filter.toDate = to;
-        const PrintPreparation prepared = prepareMovementReport(state, request);
-        QVERIFY(!prepared.ready);
-        QVERIFY(prepared.mandatory);
-        QCOMPARE(prepared.field, field);
-        QCOMPARE(state.reportCode, 0);
+        ProgramState state = reportState(fixture, 55);
+        PrintRequest request{237, {}};
+        for (const auto &[name, value] : {std::pair{"dadata", from}, {"adata", to}, {"selezione", selection}}) {
+            if (!value.isEmpty())
+                request.parameters.insert(QLatin1String(name), value);
+        }
+        try {
+            prepareMovementReport(state, request);
+            QFAIL("printed");
+        } catch (const PrintRequestError &error) {
+            QCOMPARE(error.message(), message);
+            QCOMPARE(error.parameter(), parameter);
+        }
+        QCOMPARE(state.reportCode, 55);
     }
 
     // The print parameters name the filter without single quotes; the rows are the selection's.
@@ -139,9 +151,7 @@ private Q_SLOTS:
         request.filter.job = QStringLiteral("4");
         request.filter.vehicle = QStringLiteral("000001");
         request.filter.driver = QStringLiteral("000001");
-        const PrintPreparation prepared = prepareMovementReport(state, request);
-        QVERIFY(prepared.ready);
-        QCOMPARE(prepared.rows, 1);
+        prepareMovementReport(state, movementPrintRequest(request));
         QCOMPARE(state.reportCode, 237);
         QCOMPARE(state.selectionFormula, QString());
         QCOMPARE(state.filterTexts[0], QStringLiteral("BETA EDILE DORO"));

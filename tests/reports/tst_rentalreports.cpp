@@ -1,4 +1,5 @@
 #include "db/query.h"
+#include "forms/printrequest.h"
 #include "reports/formula.h"
 #include "reports/preparedreport.h"
 #include "reports/printjob.h"
@@ -240,44 +241,90 @@ private Q_SLOTS:
         QCOMPARE(::notes(report), notes);
     }
 
-    // A report that cannot be printed says why and leaves the report database as it was.
+    // A request that cannot be printed says why, names its parameter and leaves the report
+    // database as it was.
     void refusals_data()
     {
-        QTest::addColumn<int>("choice");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("customer");
-        QTest::addColumn<QString>("message"); // empty: the mandatory-field box
-        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("parameters"); // name, value, name, value...
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("parameter");
 
+        const QStringList january = {"dadata", "01/01/2019", "adata", "31/01/2019"};
         for (int choice : {0, 1, 2, 3, 5, 6})
-            QTest::addRow("choice %d", choice) << choice << "01/01/2019" << "" << "Questa stampa non è attiva" << "Combo1";
-        QTest::newRow("by vehicle without a period") << 4 << "" << "" << "" << "txtFields_0";
-        QTest::newRow("work type without a period") << 9 << "" << "" << "" << "txtFields_0";
-        QTest::newRow("unknown customer") << 7 << "" << "01049999" << "Cliente inesistente" << "txtFields_3";
+            QTest::addRow("choice %d", choice) << 130 + choice << january + QStringList{"scelta", QString::number(choice)}
+                                               << "Questa stampa non è attiva" << "scelta";
+        QTest::newRow("by vehicle without a period") << 134 << QStringList() << "Dato obbligatorio" << "dadata";
+        QTest::newRow("work type without an end") << 139 << QStringList{"dadata", "01/01/2019"} << "Dato obbligatorio"
+                                                  << "adata";
+        QTest::newRow("not a date") << 134 << QStringList{"dadata", "31022019", "adata", "31/03/2019"}
+                                    << "Data non valida: 31022019" << "dadata";
+        QTest::newRow("unknown customer") << 137 << QStringList{"cliente", "01049999"} << "Cliente inesistente: 01049999"
+                                          << "cliente";
+        QTest::newRow("unknown driver, padded") << 138 << january + QStringList{"autista", "77"}
+                                                << "Autista inesistente: 000077" << "autista";
+        QTest::newRow("job not a number") << 137 << QStringList{"commessa", "A1"} << "Numero di commessa non valido: A1"
+                                          << "commessa";
+        QTest::newRow("another code's list") << 134 << january + QStringList{"scelta", "7"}
+                                             << "Con questi parametri si stampa il codice 137, non il 134." << "";
+        QTest::newRow("continuous is not 371") << 371 << january + QStringList{"continua", "si"}
+                                               << "Con questi parametri si stampa il codice 372, non il 371." << "";
+        QTest::newRow("box neither yes nor no") << 137 << QStringList{"continua", "forse"}
+                                                << "Valore non previsto per --continua: forse (si o no)" << "continua";
+        QTest::newRow("role") << 138 << january + QStringList{"ruolo", "gruista"}
+                              << "Ruolo non valido: gruista (entrambi, autista, imbracatore)" << "ruolo";
+        QTest::newRow("work type") << 139 << january + QStringList{"tipolavoro", "7"} << "Tipo di lavoro non valido: 7"
+                                   << "tipolavoro";
     }
     void refusals()
     {
-        QFETCH(int, choice);
-        QFETCH(QString, from);
-        QFETCH(QString, customer);
+        QFETCH(int, code);
+        QFETCH(QStringList, parameters);
         QFETCH(QString, message);
-        QFETCH(QString, field);
+        QFETCH(QString, parameter);
 
         CompanyFixture fixture;
         movementrows::all(fixture);
-        ProgramState state = reportState(fixture, 0);
+        ProgramState state = reportState(fixture, 55);
         const QSqlDatabase report = openReportDatabase(state.reportDatabase);
         db::execute(report, QStringLiteral("INSERT INTO movimenti (Note) VALUES ('EARLIER')"));
-        RentalReportRequest request = january(choice);
-        request.filter.fromDate = from;
-        request.filter.customer = customer;
-        const PrintPreparation prepared = prepareRentalReport(state, request);
-        QVERIFY(!prepared.ready);
-        QCOMPARE(prepared.message, message);
-        QCOMPARE(prepared.mandatory, message.isEmpty());
-        QCOMPARE(prepared.field, field);
-        QCOMPARE(state.reportCode, 0);
+        PrintRequest request{code, {}};
+        for (int i = 0; i + 1 < parameters.size(); i += 2)
+            request.parameters.insert(parameters.at(i), parameters.at(i + 1));
+        try {
+            prepareRentalReport(state, request);
+            QFAIL("printed");
+        } catch (const PrintRequestError &error) {
+            QCOMPARE(error.message(), message);
+            QCOMPARE(error.parameter(), parameter);
+        }
+        QCOMPARE(state.reportCode, 55);
         QCOMPARE(notes(report), QStringList{"EARLIER"});
+    }
+
+    // A code given alone prints its own list.
+    void codeAlone_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("formula");
+        const QString period = "({movimenti.datareg} >= DATE(2019,1,1) and {movimenti.datareg} <= DATE(2019,1,31))";
+        QTest::newRow("134 by vehicle") << 134 << period;
+        QTest::newRow("371 by vehicle, rentals only") << 371 << period;
+        QTest::newRow("372 summary, continuous") << 372 << "";
+        QTest::newRow("600 summary by delivery note") << 600 << "";
+        QTest::newRow("138 driver or slinger") << 138 << period;
+    }
+    void codeAlone()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, formula);
+        CompanyFixture fixture;
+        movementrows::all(fixture);
+        ProgramState state = reportState(fixture, 0);
+        prepareRentalReport(state, {code, {{"dadata", "0101"}, {"adata", "31/01/2019"}}});
+        QCOMPARE(state.reportCode, code);
+        QCOMPARE(state.selectionFormula, formula);
+        QCOMPARE(state.fromDateText, QStringLiteral("01/01/2019"));
     }
 
     // Each report's rows, as printed: the rows of its selection and no other.
@@ -350,8 +397,7 @@ private Q_SLOTS:
         request.unpaidOnly = flags.contains('u');
         request.continuous = flags.contains('c');
         request.ddtSummary = flags.contains('d');
-        const PrintPreparation prepared = prepareRentalReport(state, request);
-        QVERIFY(prepared.ready);
+        prepareRentalReport(state, rentalPrintRequest(request));
         QCOMPARE(state.reportCode, code);
         QCOMPARE(state.selectionFormula, rentalSelectionFormula(request));
         QCOMPARE(state.fromDateText, QStringLiteral("01/01/2019"));
