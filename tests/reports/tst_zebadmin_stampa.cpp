@@ -1,3 +1,4 @@
+#include "movementrows.h"
 #include "reporttesting.h"
 #include "reports/reportcodes.h"
 #include "tools/printrequests.h"
@@ -87,6 +88,49 @@ private Q_SLOTS:
             QVERIFY2(!text.contains(absent), qPrintable(absent + " in:\n" + text));
     }
 
+    // The rental and movement lists print the rows of their screens' parameters.
+    void movementLists_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("left");
+
+        const QStringList january = {"--dadata", "01/01/2019", "--adata", "31/01/2019"};
+        QTest::newRow("134 by vehicle") << QStringList{"--codice", "134"} + january << "7 righe stampate"
+                                        << QStringList{"NOLO-10", "NOLO-BETA", "FOGLIO-5", "FOGLIO-6"}
+                                        << QStringList{"NOLO-FEB"};
+        QTest::newRow("371 rentals only") << QStringList{"--codice", "371"} + january << "3 righe stampate"
+                                          << QStringList{"NOLO-10", "NOLO-11", "NOLO-BETA"} << QStringList{"FOGLIO-5"};
+        QTest::newRow("137 one vehicle, any date") << QStringList{"--codice", "137", "--automezzo", "1"} << "3 righe stampate"
+                                                   << QStringList{"NOLO-BETA", "FOGLIO-6"} << QStringList{"NOLO-10"};
+        QTest::newRow("138 as slinger only")
+            << QStringList{"--codice", "138", "--autista", "2", "--ruolo", "imbracatore"} + january << "1 riga stampata"
+            << QStringList{"FOGLIO-5", "BIANCHI LUCA"} << QStringList{"FOGLIO-6"};
+        QTest::newRow("237 without rentals") << QStringList{"--codice", "237", "--selezione", "escludifreddi"} + january
+                                             << "2 righe stampate" << QStringList{"MOV-HAND", "MOV-NEGATIVE"}
+                                             << QStringList{"MOV-RENTAL"};
+    }
+    void movementLists()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, rows);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, left);
+
+        CompanyFixture fixture;
+        movementrows::all(fixture);
+        const QString pdf = fixture.folder() + QStringLiteral("/stampa.pdf");
+        const Run run = zebadmin(QStringList{"stampa", fixture.path(), "--pdf", pdf, "--data", "15/01/2019"} + options);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.endsWith(QStringLiteral(", %1\n").arg(rows)), qPrintable(run.out));
+        const QString text = pdfText(pdf);
+        for (const QString &expected : printed)
+            QVERIFY2(text.contains(expected), qPrintable(expected + " in:\n" + text));
+        for (const QString &absent : left)
+            QVERIFY2(!text.contains(absent), qPrintable(absent + " in:\n" + text));
+    }
+
     void failures_data()
     {
         QTest::addColumn<QStringList>("arguments"); // "<db>" and "<pdf>" stand for the fixture's files
@@ -107,6 +151,11 @@ private Q_SLOTS:
             << "Il codice di stampa 10 non prevede il parametro --filtro1 (parametri previsti: --automezzo).";
         QTest::newRow("vehicle missing") << QStringList{"stampa", "<db>", "--codice", "21", "--pdf", "<pdf>"} << 1
                                          << "Il codice di stampa 21 richiede il parametro --automezzo.";
+        QTest::newRow("a list without its period") << QStringList{"stampa", "<db>", "--codice", "134", "--pdf", "<pdf>"} << 1
+                                                   << "Dato obbligatorio (--dadata)";
+        QTest::newRow("a list that is not active")
+            << QStringList{"stampa", "<db>", "--codice", "137", "--pdf", "<pdf>", "--scelta", "5"} << 1
+            << "Questa stampa non è attiva (--scelta)";
         QTest::newRow("unknown vehicle")
             << QStringList{"stampa", "<db>", "--codice", "21", "--pdf", "<pdf>", "--automezzo", "99"} << 1
             << "Automezzo inesistente: 000099";
@@ -162,7 +211,10 @@ private Q_SLOTS:
                  qPrintable(run.out));
         QVERIFY2(run.out.contains(QRegularExpression("\\n  102 +\\[--dadata GG/MM/AAAA\\] \\[--adata GG/MM/AAAA\\] +Scadenzario Bollo\\n")),
                  qPrintable(run.out));
-        QVERIFY(!run.out.contains("\n  134 "));
+        QVERIFY2(run.out.contains(QRegularExpression("\\n  134 +\\[--dadata D\\] \\[--adata D\\] \\[--scelta 4\\|7\\|8\\|9\\]")),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains(QRegularExpression("\\n  237 +--dadata D --adata D .*--selezione")),
+                 qPrintable(run.out));
     }
 };
 
