@@ -48,4 +48,10 @@ QString WidgetPrintOutputs::pdfPath(const QString &suggested, QWidget *parent)
                                         QStringLiteral("Documenti PDF (*.pdf)"));
 }
 
+QString WidgetPrintOutputs::csvPath(const QString &suggested, QWidget *parent)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Salva il report in CSV"), suggested,
+                                        QStringLiteral("File CSV (*.csv)"));
+}
+
 } // namespace reports

@@ -26,6 +26,9 @@ public:
 
     // Where to save a PDF file; empty when the user cancels.
     virtual QString pdfPath(const QString &suggested, QWidget *parent) = 0;
+
+    // Where to save a CSV file; empty when the user cancels.
+    virtual QString csvPath(const QString &suggested, QWidget *parent) = 0;
 };
 
 class WidgetPrintOutputs final : public PrintOutputs {
@@ -34,6 +37,7 @@ public:
     bool print(const PreparedReport &report, QPrinter &printer, QWidget *parent) override;
     bool setUpPrinter(QPrinter &printer, QWidget *parent) override;
     QString pdfPath(const QString &suggested, QWidget *parent) override;
+    QString csvPath(const QString &suggested, QWidget *parent) override;
 };
 
 } // namespace reports
