@@ -1,3 +1,4 @@
+#include "csvreading.h"
 #include "movementrows.h"
 #include "reporttesting.h"
 #include "reports/reportcodes.h"
@@ -129,6 +130,36 @@ private Q_SLOTS:
             QVERIFY2(text.contains(expected), qPrintable(expected + " in:\n" + text));
         for (const QString &absent : left)
             QVERIFY2(!text.contains(absent), qPrintable(absent + " in:\n" + text));
+    }
+
+    // The same rows as a CSV file, read back; nothing but a CSV is written over.
+    void csv()
+    {
+        CompanyFixture fixture;
+        movementrows::all(fixture);
+        const QString csv = fixture.folder() + QStringLiteral("/movimenti.csv");
+        const Run run = zebadmin({"stampa", fixture.path(), "--codice", "237", "--csv", csv, "--dadata", "01/01/2019",
+                                  "--adata", "31/01/2019", "--selezione", "solofreddi"});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out, QStringLiteral("Creato %1: 1 riga\n").arg(csv));
+        const CsvFile read = readCsv(csv);
+        QVERIFY(read.bom);
+        QCOMPARE(read.lines.size(), 2);
+        QCOMPARE(read.lines.at(1).mid(0, 3), (QStringList{"000003 - ESCAVATORE", "10/01/2019", "ALFA SCAVI"}));
+
+        const QByteArray company = [&] {
+            QFile file(fixture.path());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        for (const QString &target : {fixture.path(), fixture.folder() + QStringLiteral("/movimenti.txt")}) {
+            const Run refused = zebadmin({"stampa", fixture.path(), "--codice", "237", "--csv", target, "--dadata",
+                                          "01/01/2019", "--adata", "31/01/2019"});
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY2(refused.err.contains("non è un file CSV"), qPrintable(refused.err));
+        }
+        QFile file(fixture.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), company);
     }
 
     void failures_data()
