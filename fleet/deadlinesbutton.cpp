@@ -36,12 +36,12 @@ void DeadlinesButton::refresh()
         overview = fleet::deadlinesOverview(dateFromText(m_state.workingDate));
     } catch (const db::DbError &) {
         // The count is a reminder: a file it cannot be read from leaves it silent, not the window.
-        setText(QStringLiteral("&Scadenze: non disponibili"));
+        setText(QStringLiteral("Scadenze &flotta: non disponibili"));
         setStyleSheet(QString());
         m_alert = Alert::None;
         return;
     }
-    setText(QStringLiteral("&Scadenze - ") + deadlinesSummary(overview));
+    setText(QStringLiteral("Scadenze &flotta - ") + deadlinesSummary(overview));
     m_alert = overview.overdue > 0 ? Alert::Overdue : overview.dueSoon > 0 ? Alert::DueSoon : Alert::None;
     switch (m_alert) {
     case Alert::Overdue:

@@ -24,6 +24,7 @@ public:
     QString csvText(const FormulaValue &value) const;
 
     bool isNumber() const { return m_kind == Kind::Mask; }
+    bool isDate() const { return m_kind == Kind::Date; }
     QString numberText(double value) const;
 
 private:

@@ -129,16 +129,16 @@ private Q_SLOTS:
             m_fixture->exec("UPDATE ZEB_AUTOMEZZI SET SCADPOL = ?", {QDate(2019, 4, 1)});
         });
         DeadlinesButton button(m_state, m_opener);
-        QCOMPARE(button.text(), QStringLiteral("&Scadenze - Scadute: 2 - entro 30 giorni: 2"));
+        QCOMPARE(button.text(), QStringLiteral("Scadenze &flotta - Scadute: 2 - entro 30 giorni: 2"));
         QCOMPARE(button.alert(), DeadlinesButton::Alert::Overdue);
         button.click();
         QCOMPARE(m_opener.opened, QStringList{"frmelencoscadenze"});
-        QCOMPARE(button.text(), QStringLiteral("&Scadenze - Scadute: 0 - entro 30 giorni: 2"));
+        QCOMPARE(button.text(), QStringLiteral("Scadenze &flotta - Scadute: 0 - entro 30 giorni: 2"));
         QCOMPARE(button.alert(), DeadlinesButton::Alert::DueSoon);
         m_fixture->exec("UPDATE ZEB_AUTOMEZZI SET DISABILITATO = 1 WHERE CODICE = '000002'");
         m_fixture->exec("UPDATE ZEB_AUTOMEZZI SET SCADPOL = NULL WHERE CODICE = '000001'");
         button.refresh();
-        QCOMPARE(button.text(), QStringLiteral("&Scadenze - Nessuna scadenza entro 30 giorni"));
+        QCOMPARE(button.text(), QStringLiteral("Scadenze &flotta - Nessuna scadenza entro 30 giorni"));
         QCOMPARE(button.alert(), DeadlinesButton::Alert::None);
     }
 };

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -814,6 +815,46 @@ private Q_SLOTS:
         QCOMPARE(name->geometry().center().y(), code->geometry().center().y());
         QCOMPARE(search->geometry().center().y(), code->geometry().center().y());
         QVERIFY(grid->indexOf(code) < 0);
+    }
+
+    // A heading sorts the list, a second click reverses it; the navigator walks the rows as
+    // listed and the order stays after a save.
+    void listSortedByAHeading()
+    {
+        addSite("000001", "ROMA");
+        addSite("000002", "ÈLITE");
+        addSite("000003", "MILANO");
+        open();
+        auto *grid = widget<QTableView>("DBGrid1");
+        const auto clickHeading = [grid](int c) {
+            QHeaderView *header = grid->horizontalHeader();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2));
+        };
+        const auto listed = [grid] {
+            QStringList names;
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                names << grid->model()->index(row, 1).data().toString();
+            return names;
+        };
+        clickHeading(1);
+        QCOMPARE(listed(), (QStringList{"ÈLITE", "MILANO", "ROMA"}));
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("ROMA"));
+        QCOMPARE(m_screen->recordCaption(), QStringLiteral("Record: 3"));
+        widget<QToolButton>("Data1_first")->click();
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("ÈLITE"));
+        widget<QToolButton>("Data1_next")->click();
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("MILANO"));
+        QCOMPARE(m_screen->recordCaption(), QStringLiteral("Record: 2"));
+        QCOMPARE(grid->currentIndex().row(), 1);
+        clickHeading(1);
+        QCOMPARE(listed(), (QStringList{"ROMA", "MILANO", "ÈLITE"}));
+        click("cmdedit");
+        line("txtFields_1")->setText("ZARA");
+        click("cmdupdate");
+        QCOMPARE(listed(), (QStringList{"ZARA", "ROMA", "ÈLITE"}));
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("ZARA"));
+        QCOMPARE(m_screen->recordCaption(), QStringLiteral("Record: 1"));
     }
 
     void gridFollowsTheRecord()
