@@ -1,5 +1,7 @@
 #include "db/connections.h"
+#include "db/newdatabase.h"
 #include "db/query.h"
+#include "db/upgrade.h"
 #include "fleet/frminterventi.h"
 #include "support/companyrows.h"
 #include "support/screentest.h"
@@ -124,6 +126,37 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs.shown.last().text, QStringLiteral("Vuoi proprio cancellare questo record ?"));
         QCOMPARE(m_fixture->count("ZEB_INTERVENTI"), 2);
         QCOMPARE(m_fixture->count("ZEB_INTERVENTI", "numreg = 1"), 0);
+    }
+
+    // A file of an older version: its interventions, without the columns the upgrade adds,
+    // are read, changed and added to through INTERVENTI as on a new file.
+    void upgradedOlderFile()
+    {
+        db::openCompany(m_fixture->folder() + QStringLiteral("/vecchio.az"));
+        db::createBaseTables(db::company());
+        rows::vehicle(*m_fixture, "000001", "AUTOGRU 50T");
+        m_fixture->exec("INSERT INTO ZEB_INTERVENTI (numreg, datareg, AUTOMEZZO, notabreve, km, importo) "
+                        "VALUES (7, '2018-06-01', '000001', 'FRIZIONE', 18000, 900)");
+        QVERIFY(db::upgradeSchema(db::company()) > 0);
+        open();
+        QCOMPARE(line("txtFields_0")->text(), QStringLiteral("FRIZIONE"));
+        QVERIFY(!widget<QCheckBox>("Check1_0")->isChecked());
+        click("cmdedit");
+        widget<QCheckBox>("Check1_0")->setChecked(true);
+        line("txtFields_6")->setText("LORENZI");
+        click("cmdupdate");
+        click("cmdadd");
+        QCOMPARE(line("txtid")->text(), QStringLiteral("8"));
+        line("txtFields_1")->setText("01/03/2019");
+        click("cmdupdate");
+        QCOMPARE(m_dialogs.texts(), QStringList());
+        QCOMPARE(stored("CHKOLIO", 7).toInt(), 1);
+        QCOMPARE(stored("PERSONALETORVA", 7).toString(), QStringLiteral("LORENZI"));
+        QCOMPARE(stored("AUTOMEZZO", 8).toString(), QStringLiteral("000001"));
+        QCOMPARE(stored("CHKINGRAS", 8).toInt(), 0);
+        m_dialogs.answers.enqueue(true);
+        click("cmddelete");
+        QCOMPARE(m_fixture->count("ZEB_INTERVENTI"), 1);
     }
 
     void find()
