@@ -61,8 +61,8 @@ QVariantList valuesOf(const Movement &m)
     for (const QString &driver : m.drivers)
         values.append(textOrNull(driver));
     for (const QString &hours : m.hours)
-        values.append(double(float(numberValue(hours))));
-    values << double(float(numberValue(m.workedHours))) << double(float(numberValue(m.travelHours)))
+        values.append(numberValue(hours));
+    values << numberValue(m.workedHours) << numberValue(m.travelHours)
            << numberValue(m.workPrice) << numberValue(m.travelPrice) << textOrNull(m.note) << textOrNull(m.description);
     return values;
 }
