@@ -46,15 +46,6 @@ QString vehiclesWithoutMovement()
                             " AND m.datareg = ?) ORDER BY a.CODICE");
 }
 
-QVariantList firstColumn(const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query = db::select(db::company(), sql, values);
-    QVariantList found;
-    while (query.next())
-        found.append(query.value(0));
-    return found;
-}
-
 QString amountCell(const QVariant &value)
 {
     const double amount = value.toDouble();
@@ -66,21 +57,29 @@ QString amountCell(const QVariant &value)
 DayPreparation prepareDay(const QDate &day)
 {
     // Read first: a prepared day needs no write at all.
-    const QVariantList removed = firstColumn(redundantPlaceholders(), {day});
-    const QVariantList missing = firstColumn(vehiclesWithoutMovement(), {day});
-    if (removed.isEmpty() && missing.isEmpty())
-        return {};
+    const QString counts = QStringLiteral("SELECT (SELECT COUNT(*) FROM (%1) r), (SELECT COUNT(*) FROM (%2) v)")
+                               .arg(redundantPlaceholders(), vehiclesWithoutMovement());
+    QSqlQuery query = db::select(db::company(), counts, {day, day});
+    const DayPreparation needed = query.next() ? DayPreparation{query.value(0).toInt(), query.value(1).toInt()}
+                                               : DayPreparation{};
+    query.finish();
+    if (needed.removed == 0 && needed.added == 0)
+        return needed;
 
+    // Each change is one statement over the whole day: one round trip, whatever the fleet.
     const QSqlDatabase base = db::company();
     db::Transaction transaction(base);
-    QSqlQuery remove = db::prepare(base, QStringLiteral("DELETE FROM ZEB_MOVIMENTI WHERE NUMREG = ?"));
-    for (const QVariant &number : removed)
-        db::run(remove, {number});
-    QSqlQuery add = db::prepare(base, QStringLiteral("INSERT INTO ZEB_MOVIMENTI (datareg, automezzo, OreLavorate) VALUES (?, ?, 0)"));
-    for (const QVariant &vehicle : missing)
-        db::run(add, {day, vehicle});
+    DayPreparation done;
+    if (needed.removed > 0)
+        done.removed = db::execute(base, QStringLiteral("DELETE FROM ZEB_MOVIMENTI WHERE NUMREG IN (%1)").arg(redundantPlaceholders()),
+                                   {day});
+    if (needed.added > 0)
+        done.added = db::execute(base,
+                                 QStringLiteral("INSERT INTO ZEB_MOVIMENTI (datareg, automezzo, OreLavorate) SELECT ?, v.CODICE, 0 FROM (%1) v")
+                                     .arg(vehiclesWithoutMovement()),
+                                 {day, day});
     transaction.commit();
-    return {int(removed.size()), int(missing.size())};
+    return done;
 }
 
 const QStringList &planningHeaders()
