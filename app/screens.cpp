@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "app/frmcalendario.h"
+#include "app/frmplanning_automezzi.h"
 #include "forms/frmautomezzi.h"
 #include "forms/opener.h"
 #include "jobs/frmfindclifor.h"
@@ -35,5 +36,8 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("Frmstampeautomezzi"), [&state, &dialogs, &screens](QWidget *parent) {
         return new reports::FrmStampeAutomezzi(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmplanning_Automezzi"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmPlanningAutomezzi(state, dialogs, screens, parent);
     });
 }
