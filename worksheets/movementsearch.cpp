@@ -30,6 +30,10 @@ Statement movementSearchStatement(const MovementSearch &search)
         statement.sql += QStringLiteral(" AND (Codconto = ?)");
         statement.values << search.customer;
     }
+    if (search.number > 0) {
+        statement.sql += QStringLiteral(" AND (Numreg = ?)");
+        statement.values << qlonglong(search.number);
+    }
     statement.sql += QStringLiteral(" ORDER BY datareg, Numreg");
     return statement;
 }

@@ -12,6 +12,7 @@ struct MovementSearch {
     QString from, to; // "dd/mm/yyyy"; the range applies only when both are whole dates
     long job = 0;     // 0 = any
     QString customer; // empty = any
+    long number = 0;  // one movement by its number ("Progressivo"); 0 = any
 };
 
 struct Statement {

@@ -33,25 +33,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("job");
         QTest::addColumn<QString>("customer");
+        QTest::addColumn<int>("number");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QVariantList>("values");
 
-        QTest::newRow("nothing") << "" << "" << 0 << "" << base + order << QVariantList();
-        QTest::newRow("both dates") << "01/03/2019" << "31/03/2019" << 0 << ""
+        QTest::newRow("nothing") << "" << "" << 0 << "" << 0 << base + order << QVariantList();
+        QTest::newRow("both dates") << "01/03/2019" << "31/03/2019" << 0 << "" << 0
                                     << base + " AND (datareg BETWEEN ? AND ?)" + order
                                     << QVariantList{QDate(2019, 3, 1), QDate(2019, 3, 31)};
         // dates that are not both complete are no filter
-        QTest::newRow("only from") << "01/03/2019" << "" << 0 << "" << base + order << QVariantList();
-        QTest::newRow("only to") << "" << "31/03/2019" << 0 << "" << base + order << QVariantList();
-        QTest::newRow("short date") << "1/3/2019" << "31/03/2019" << 0 << "" << base + order << QVariantList();
-        QTest::newRow("job") << "" << "" << 12 << "" << base + " AND (IDCommessa = ?)" + order << QVariantList{12LL};
-        QTest::newRow("customer") << "" << "" << 0 << "01040001" << base + " AND (Codconto = ?)" + order
+        QTest::newRow("only from") << "01/03/2019" << "" << 0 << "" << 0 << base + order << QVariantList();
+        QTest::newRow("only to") << "" << "31/03/2019" << 0 << "" << 0 << base + order << QVariantList();
+        QTest::newRow("short date") << "1/3/2019" << "31/03/2019" << 0 << "" << 0 << base + order << QVariantList();
+        QTest::newRow("job") << "" << "" << 12 << "" << 0 << base + " AND (IDCommessa = ?)" + order << QVariantList{12LL};
+        QTest::newRow("customer") << "" << "" << 0 << "01040001" << 0 << base + " AND (Codconto = ?)" + order
                                   << QVariantList{"01040001"};
-        QTest::newRow("customer with a quote, bound") << "" << "" << 0 << "0104'001" << base + " AND (Codconto = ?)" + order
+        QTest::newRow("customer with a quote, bound") << "" << "" << 0 << "0104'001" << 0 << base + " AND (Codconto = ?)" + order
                                                       << QVariantList{"0104'001"};
-        QTest::newRow("everything") << "01/03/2019" << "31/03/2019" << 3 << "01040002"
-                                    << base + " AND (datareg BETWEEN ? AND ?) AND (IDCommessa = ?) AND (Codconto = ?)" + order
-                                    << QVariantList{QDate(2019, 3, 1), QDate(2019, 3, 31), 3LL, "01040002"};
+        QTest::newRow("movement number") << "" << "" << 0 << "" << 57 << base + " AND (Numreg = ?)" + order
+                                         << QVariantList{57LL};
+        QTest::newRow("everything") << "01/03/2019" << "31/03/2019" << 3 << "01040002" << 9
+                                    << base + " AND (datareg BETWEEN ? AND ?) AND (IDCommessa = ?) AND (Codconto = ?) AND (Numreg = ?)"
+                                           + order
+                                    << QVariantList{QDate(2019, 3, 1), QDate(2019, 3, 31), 3LL, "01040002", 9LL};
     }
     void statement()
     {
@@ -59,9 +63,10 @@ private Q_SLOTS:
         QFETCH(QString, to);
         QFETCH(int, job);
         QFETCH(QString, customer);
+        QFETCH(int, number);
         QFETCH(QString, sql);
         QFETCH(QVariantList, values);
-        const Statement built = movementSearchStatement({from, to, job, customer});
+        const Statement built = movementSearchStatement({from, to, job, customer, number});
         QCOMPARE(built.sql, sql);
         QCOMPARE(built.values, values);
     }
