@@ -11,6 +11,7 @@
 #include "jobs/frmcommesse_zoom.h"
 #include "reports/frmprint.h"
 #include "reports/frmstampeautomezzi.h"
+#include "worksheets/frmfindmovimento.h"
 
 void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs)
 {
@@ -39,5 +40,8 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("frmplanning_Automezzi"), [&screens, &state, &dialogs](QWidget *parent) {
         return new FrmPlanningAutomezzi(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmfindMOVIMENTO"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmFindMovimento(state, dialogs, screens, parent);
     });
 }
