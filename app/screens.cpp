@@ -12,6 +12,7 @@
 #include "reports/frmprint.h"
 #include "reports/frmstampeautomezzi.h"
 #include "worksheets/frmfindmovimento.h"
+#include "worksheets/frmzeb_movimenti.h"
 
 void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs)
 {
@@ -43,5 +44,8 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("frmfindMOVIMENTO"), [&screens, &state, &dialogs](QWidget *parent) {
         return new FrmFindMovimento(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmZeb_Movimenti"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmZebMovimenti(state, dialogs, screens, parent);
     });
 }
