@@ -310,29 +310,21 @@ void FrmPlanningAutomezzi::openMovement()
 void FrmPlanningAutomezzi::printSheet()
 {
     const QString day = m_txtDataSys->text();
-    int written = 0;
-    bool filled = false;
+    const PrintRequest request{2000, {{QStringLiteral("dadata"), day}, {QStringLiteral("adata"), day}}};
+    bool prepared = false;
     try {
         const reports::BusyCursor busy;
-        filled = guardedStep(m_dialogs, objectName() + QStringLiteral(".CmdStampaFoglio"), [&] {
-            written = fillPlanningPrint({day, day, QString(), 0, QString(), QString(), true}, m_state.reportDatabase);
-        });
+        prepared = guardedStep(m_dialogs, objectName() + QStringLiteral(".CmdStampaFoglio"),
+                               [&] { preparePlanningSheet(m_state, request); });
+    } catch (const PrintRequestError &error) {
+        m_dialogs.message(error.message(), Dialogs::Icon::Information, attenzione);
+        return;
     } catch (const reports::ReportError &error) {
         m_dialogs.message(error.message(), Dialogs::Icon::Information, attenzione);
         return;
     }
-    if (!filled)
-        return;
-    if (written == 0) {
-        m_dialogs.message(QStringLiteral("Non ci sono dati che soddisfano la richiesta"), Dialogs::Icon::Information,
-                          attenzione);
-        return;
-    }
-    m_state.reportCode = 2000;
-    m_state.selectionFormula.clear();
-    m_state.fromDateText = day;
-    m_state.toDateText = day;
-    m_opener.open(printScreen, this);
+    if (prepared)
+        m_opener.open(printScreen, this);
 }
 
 void FrmPlanningAutomezzi::openJobOrders()

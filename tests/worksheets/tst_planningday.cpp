@@ -1,5 +1,6 @@
 #include "db/connections.h"
 #include "db/query.h"
+#include "forms/program_state.h"
 #include "support/companyrows.h"
 #include "worksheets/planningday.h"
 #include "worksheets/planningprint.h"
@@ -246,6 +247,7 @@ private Q_SLOTS:
         QTest::newRow("job") << "" << "" << "" << 4 << "" << "" << QStringList{"000002"};
         QTest::newRow("vehicle") << "12/03/2019" << "12/03/2019" << "" << 0 << "000002" << "" << QStringList{"000002", "000002"};
         QTest::newRow("driver") << "" << "" << "" << 0 << "" << "000012" << QStringList{"000002", "000001"};
+        // nothing chosen: what was printed before stays
         QTest::newRow("quote in the customer") << "" << "" << "0104'0001" << 0 << "" << "" << QStringList();
     }
     void printTable()
@@ -275,6 +277,8 @@ private Q_SLOTS:
         QCOMPARE(fillPlanningPrint({QString(), QString(), QString(), 0, QString(), QString(), true}, reportDatabase), 5);
         PlanningPrint print{from, to, account, job, vehicle, driver, true};
         QCOMPARE(fillPlanningPrint(print, reportDatabase), int(vehicles.size()));
+        if (vehicles.isEmpty())
+            vehicles = QStringList{"000001", "000001", "000002", "000002", "000001"};
         const QSqlDatabase report = db::forPath(reportDatabase);
         QSqlQuery query = db::select(report, QStringLiteral("SELECT Automezzo FROM TMP_PlanningAUT ORDER BY rowid"));
         QStringList printed;
@@ -314,6 +318,55 @@ private Q_SLOTS:
         QCOMPARE(printed.at(1), (QStringList{"2019-03-12", "000002", "B2", "AUTOCARRO", "000012", "ROSSI MARIO", "01040002",
                                              "BETA EDILE", "4", "STRADA", "2.5", "90", "GIRO"}));
         QCOMPARE(printed.at(2), printed.at(1));
+    }
+
+    // The print request of the day sheet, as the screen and "zebadmin stampa" run it.
+    void printRequest_data()
+    {
+        QTest::addColumn<QStringList>("parameters"); // name, value, name, value...
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("the day") << QStringList{"dadata", "12/03/2019", "adata", "12/03/2019"} << "" << 2;
+        QTest::newRow("from date alone is that day") << QStringList{"dadata", "1203"} << "" << 2;
+        QTest::newRow("two days") << QStringList{"dadata", "12/03/2019", "adata", "13/03/2019"} << "" << 3;
+        QTest::newRow("vehicle padded") << QStringList{"dadata", "12/03/2019", "automezzo", "2"} << "" << 1;
+        QTest::newRow("job") << QStringList{"dadata", "12/03/2019", "adata", "13/03/2019", "commessa", "4"} << "" << 1;
+        QTest::newRow("no day") << QStringList{} << "Il codice di stampa 2000 richiede il parametro --dadata." << 0;
+        QTest::newRow("no date") << QStringList{"dadata", "31022019"} << "Data non valida: 31022019" << 0;
+        QTest::newRow("job not a number") << QStringList{"dadata", "12/03/2019", "commessa", "4A"} << "Commessa non valida: 4A" << 0;
+        QTest::newRow("nothing on the day") << QStringList{"dadata", "01/01/2019"}
+                                            << "Non ci sono dati che soddisfano la richiesta" << 0;
+    }
+    void printRequest()
+    {
+        QFETCH(QStringList, parameters);
+        QFETCH(QString, refusal);
+        QFETCH(int, rows);
+        Fleet fleet;
+        const CompanyFixture &f = fleet.fixture;
+        rows::customer(f, "01040002", "BETA EDILE");
+        rows::job(f, 4, "01040002", "STRADA");
+        movement(f, day, "000001", {{"OreLavorate", 3}});
+        movement(f, day, "000002", {{"OreLavorate", 2}, {"codconto", "01040002"}});
+        movement(f, day.addDays(1), "000001", {{"OreLavorate", 5}, {"IDCommessa", 4}});
+        ProgramState state;
+        state.workingYear = QStringLiteral("2019");
+        state.reportDatabase = f.folder() + QStringLiteral("/stampe.sqlite");
+        state.selectionFormula = QStringLiteral("{x.y}=1");
+        PrintRequest request{2000, {}};
+        for (int i = 0; i + 1 < parameters.size(); i += 2)
+            request.parameters.insert(parameters.at(i), parameters.at(i + 1));
+        try {
+            preparePlanningSheet(state, request);
+            QVERIFY2(refusal.isEmpty(), "refused nothing");
+        } catch (const PrintRequestError &error) {
+            QCOMPARE(error.message(), refusal);
+            QCOMPARE(state.reportCode, 0);
+            return;
+        }
+        QCOMPARE(state.reportCode, 2000);
+        QCOMPARE(state.selectionFormula, QString());
+        QCOMPARE(db::CercaValore(state.reportDatabase, QStringLiteral("SELECT COUNT(*) FROM TMP_PlanningAUT")).toInt(), rows);
     }
 };
 
