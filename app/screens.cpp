@@ -12,6 +12,7 @@
 #include "reports/frmprint.h"
 #include "reports/frmstampeautomezzi.h"
 #include "worksheets/frmfindmovimento.h"
+#include "worksheets/frmrapportino.h"
 #include "worksheets/frmzeb_movimenti.h"
 
 void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs)
@@ -47,5 +48,8 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("frmZeb_Movimenti"), [&screens, &state, &dialogs](QWidget *parent) {
         return new FrmZebMovimenti(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("FrmRapportino"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmRapportino(state, dialogs, screens, parent);
     });
 }
