@@ -11,9 +11,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
-// The roads through the vehicle day sheet as the program runs them: the real screens of
-// registerScreens, each opened modally by the one before, handing over through the program
-// state.
+// The roads through the work reports and the vehicle day sheet as the program runs them: the
+// real screens of registerScreens, each opened modally by the one before, handing over through
+// the program state.
 
 namespace {
 
@@ -84,10 +84,40 @@ void type(QDialog *screen, const char *name, const QString &text)
 
 } // namespace
 
-class TestDayRoads : public QObject {
+class TestWorksheetRoads : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // "Rapportino" starts a new report of the day shown; saved, it is listed there, and a
+    // double-click on its row opens it again.
+    void workReportFromTheMainWindow()
+    {
+        Program p;
+        p.script.then(QStringLiteral("FrmRapportino"), [&](QDialog *report) {
+            QCOMPARE(in<QLineEdit>(report, "txtFields_1")->text(), QStringLiteral("15/03/2019"));
+            QCOMPARE(in<QLineEdit>(report, "txtid")->text(), QStringLiteral("1"));
+            type(report, "txtFields_2", alfa);
+            type(report, "txtFields_5", "1");
+            type(report, "txtautom_0", "1");
+            type(report, "txtFields_7", "900");
+            press(report, "cmdupdate");
+        });
+        p.script.then(QStringLiteral("FrmRapportino"), [&](QDialog *report) {
+            QCOMPARE(in<QLineEdit>(report, "txtFields_7")->text(), QStringLiteral("900,00"));
+            QCOMPARE(in<QLabel>(report, "lblautomezzo_0")->text(), QStringLiteral("GRU 50 T"));
+            press(report, "cmdclose");
+        });
+        p.start();
+        p.click("cmdRapportino");
+        auto *grid = control<QTableWidget>(p.window.get(), QStringLiteral("Grid2"));
+        QCOMPARE(column(grid, 1), QStringList{"Rapporto"});
+        QCOMPARE(column(grid, 3), QStringList{"ALFA SCAVI"});
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        QTest::keyClick(grid, Qt::Key_Return);
+        p.verifyRoadEnded();
+    }
+
     // "NUOVO!" opens the day sheet; a new movement for the truck's row is entered and saved,
     // and the sheet shows it in place of the truck's placeholder.
     void newMovementFromTheDaySheet()
@@ -151,5 +181,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDayRoads)
-#include "tst_dayroads.moc"
+QTEST_MAIN(TestWorksheetRoads)
+#include "tst_worksheetroads.moc"
