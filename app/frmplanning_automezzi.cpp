@@ -120,7 +120,7 @@ QWidget *FrmPlanningAutomezzi::buildDayBar()
     goLabel->setBuddy(m_txtvaiAllaData);
 
     QPushButton *refresh = commandButton(bar, QStringLiteral("cmdAggiorna"), QStringLiteral("&Aggiorna"));
-    refresh->setToolTip(QStringLiteral("Aggiorna (F5)"));
+    refresh->setToolTip(QStringLiteral("Aggiorna"));
     connect(refresh, &QPushButton::clicked, this, [this] { showDay(m_txtDataSys->text(), false); });
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, refresh, &QPushButton::click);
 

@@ -38,7 +38,6 @@ QPushButton *pickButton(QWidget *parent, const QString &name, const QString &tex
 {
     QPushButton *button = commandButton(parent, name, QStringLiteral(".."));
     describeButton(button, text);
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
     return button;
 }
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <tuple>
 
 using namespace worksheets;
@@ -78,10 +79,11 @@ QList<Field> reportFields()
             .button("Command2_2", "Cerca la commessa (F6)"),
         Field("Combo1", "TIPOLAVORO", "T&ipo Lavoro:").list(kindsOfWork()),
     };
+    // The crews' rows first, then the slingers' rows: the order Enter and Tab walk them in.
+    const auto numbers = [](Field field) { return field.upper().filter(KeyFilter::Decimal); };
     for (int r = 0; r < workReportRows; ++r) {
         const RowFields f = rowFields(r);
         const QString n = QString::number(r + 1);
-        const auto numbers = [](Field field) { return field.upper().filter(KeyFilter::Decimal); };
         fields << Field(f.vehicle, "AUTOM" + n, "Automezzo " + n + " :").limit(6).filter(KeyFilter::Digits)
                       .named("lblautomezzo_" + QString::number(r))
                       .button("cmdfindautomezzo_" + QString::number(r), "Cerca l'automezzo " + n + " (F6)")
@@ -92,13 +94,17 @@ QList<Field> reportFields()
                << numbers(Field(f.travelHours, "ORETRA" + n, "Ore trasferta " + n + " :").limit(5))
                << numbers(Field(f.workAmount, "IMPLAV" + n, "Importo lavoro " + n + " :").limit(10))
                << numbers(Field(f.travelAmount, "IMPTRA" + n, "Importo trasferta " + n + " :").limit(10))
-               << Field(f.slinger, "IMBRAC" + n, "Imbracatore " + n + " :").limit(6).filter(KeyFilter::Digits)
+               << Field(f.group, "GRUPPO" + n, "Gruppo " + n + " :").limit(1).upper();
+    }
+    for (int r = 0; r < workReportRows; ++r) {
+        const RowFields f = rowFields(r);
+        const QString n = QString::number(r + 1);
+        fields << Field(f.slinger, "IMBRAC" + n, "Imbracatore " + n + " :").limit(6).filter(KeyFilter::Digits)
                       .named("lblimbrac_" + QString::number(r))
                       .button("cmdfindimbrac_" + QString::number(r), "Cerca l'imbracatore " + n + " (F6)")
                << numbers(Field(f.slingerHours, "OREIMB" + n, "Ore imbracatore " + n + " :").limit(5))
                << numbers(Field(f.slingerTravel, "TRAIMB" + n, "Trasferta imbracatore " + n + " :").limit(5))
-               << numbers(Field(f.slingerAmount, "IMPIMB" + n, "Importo imbracatore " + n + " :").limit(10))
-               << Field(f.group, "GRUPPO" + n, "Gruppo " + n + " :").limit(1).upper();
+               << numbers(Field(f.slingerAmount, "IMPIMB" + n, "Importo imbracatore " + n + " :").limit(10));
     }
     fields << Field(notesField, "NOTE", "Descri&zione estesa :").notes()
            << Field(totalField, "TOTIMP", "Totale Importo ( LAV+TRA)  :").readOnly()
@@ -129,7 +135,7 @@ FrmRapportino::FrmRapportino(ProgramState &state, Dialogs &dialogs, Opener &open
     d.commands.closeAfterSave = state.openedFromOtherScreen;
     d.commands.closeAfterDelete = true;
     d.options.bareDigitDates = true;
-    d.size = QSize(1340, 470);
+    d.size = QSize(1340, 600);
     setUp(d);
     connectPicks();
     m_lblIDCommissione->setText(QString::number(m_documentId));
@@ -148,11 +154,6 @@ void FrmRapportino::layOutFields(FieldBlock &block)
     const int hoursWidth = metrics.horizontalAdvance(QStringLiteral("000,00")) + 12;
     const int amountWidth = metrics.horizontalAdvance(QStringLiteral("00.000.000,00")) + 12;
     const int dateWidth = metrics.horizontalAdvance(QStringLiteral("00/00/00000")) + 12;
-    // The ".." buttons are as small as their text.
-    for (const QString &name : block.names()) {
-        if (QPushButton *pick = block.button(name))
-            pick->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("....")) + 14);
-    }
     block.field(numberField)->setFixedWidth(codeWidth + 20);
     block.field(yearField)->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("00000")) + 12);
     block.field(dateField)->setFixedWidth(dateWidth);
@@ -185,74 +186,90 @@ void FrmRapportino::layOutFields(FieldBlock &block)
     parties->setColumnStretch(3, 1);
     layout->addLayout(parties);
 
-    // The six rows, one grid line each, under the headings of their columns.
-    auto *rows = new QGroupBox(QStringLiteral("Squadra"), frame);
-    rows->setObjectName(QStringLiteral("FrameRighe"));
-    auto *grid = new QGridLayout(rows);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
-    const QStringList headings = {QString(),          QStringLiteral("Automezzo"),   QStringLiteral("Autista"),
-                                  QStringLiteral("Ore lav."), QStringLiteral("Ore tra."), QStringLiteral("Imp. lavoro"),
-                                  QStringLiteral("Imp. trasf."), QStringLiteral("Imbracatore"), QStringLiteral("Ore imb."),
-                                  QStringLiteral("Tra. imb."), QStringLiteral("Imp. imb."), QStringLiteral("Grp")};
-    for (int column = 0; column < headings.size(); ++column)
-        grid->addWidget(new QLabel(headings.at(column), rows), 0, column);
-
-    for (int r = 0; r < workReportRows; ++r) {
-        const RowFields f = rowFields(r);
-        grid->addWidget(new QLabel(QString::number(r + 1), rows), r + 1, 0);
-        const QStringList order = {f.vehicle,   f.driver,  f.hours,        f.travelHours,   f.workAmount,    f.travelAmount,
-                                   f.slinger,   f.slingerHours, f.slingerTravel, f.slingerAmount, f.group};
-        for (int column = 0; column < order.size(); ++column) {
-            const QString &name = order.at(column);
-            // Each field says which row and value it is; the headings stand for the captions.
-            QLabel *caption = block.caption(name);
-            caption->hide();
-            QString spoken = caption->text();
-            spoken.remove(QLatin1Char(':'));
-            block.field(name)->setAccessibleName(spoken.trimmed());
-            if (QLabel *shown = block.nameLabel(name))
-                shown->setMinimumWidth(metrics.averageCharWidth() * 16);
-            for (QWidget *part : {block.field(name), static_cast<QWidget *>(block.nameLabel(name)),
-                                  static_cast<QWidget *>(block.button(name))}) {
-                if (part)
-                    part->setParent(rows);
-            }
-            const bool code = column == 0 || column == 1 || column == 6;
-            const bool amount = column == 4 || column == 5 || column == 9;
-            auto *line = static_cast<QLineEdit *>(block.field(name));
-            line->setFixedWidth(code ? codeWidth : amount ? amountWidth : column == 10 ? hoursWidth / 2 + 8 : hoursWidth);
-            if (!code && column != 10)
-                line->setAlignment(Qt::AlignRight);
-            if (code)
-                grid->addLayout(block.cell(name), r + 1, column + 1);
-            else
+    // A grid of six numbered rows under the headings of its columns; each field says which row
+    // and value it is, the headings standing for the captions.
+    const auto rowGrid = [&](const QString &title, const QString &name, const QStringList &headings,
+                             const std::function<QStringList(const RowFields &)> &rowNames) {
+        auto *box = new QGroupBox(title, frame);
+        box->setObjectName(name);
+        auto *grid = new QGridLayout(box);
+        grid->setHorizontalSpacing(4);
+        grid->setVerticalSpacing(2);
+        for (int column = 0; column < headings.size(); ++column)
+            grid->addWidget(new QLabel(headings.at(column), box), 0, column + 1);
+        for (int r = 0; r < workReportRows; ++r) {
+            grid->addWidget(new QLabel(QString::number(r + 1), box), r + 1, 0);
+            const QStringList names = rowNames(rowFields(r));
+            for (int column = 0; column < names.size(); ++column) {
+                const QString &field = names.at(column);
+                QLabel *caption = block.caption(field);
+                caption->hide();
+                QString spoken = caption->text();
+                spoken.remove(QLatin1Char(':'));
+                block.field(field)->setAccessibleName(spoken.trimmed());
+                for (QWidget *part : {block.field(field), static_cast<QWidget *>(block.nameLabel(field)),
+                                      static_cast<QWidget *>(block.button(field))}) {
+                    if (part)
+                        part->setParent(box);
+                }
+                auto *line = static_cast<QLineEdit *>(block.field(field));
+                if (block.nameLabel(field)) {
+                    line->setFixedWidth(codeWidth);
+                    block.nameLabel(field)->setMinimumWidth(metrics.averageCharWidth() * 14);
+                    grid->addLayout(block.cell(field), r + 1, column + 1);
+                    grid->setColumnStretch(column + 1, 1);
+                    continue;
+                }
+                const bool amount = line->maxLength() == 10;
+                const bool group = line->maxLength() == 1;
+                line->setFixedWidth(amount ? amountWidth : group ? hoursWidth / 2 + 8 : hoursWidth);
+                if (!group)
+                    line->setAlignment(Qt::AlignRight);
                 grid->addWidget(line, r + 1, column + 1);
+            }
         }
-    }
-    for (int column : {1, 2, 7})
-        grid->setColumnStretch(column, 1);
-    layout->addWidget(rows);
+        // Room to spare goes under the rows.
+        grid->setRowStretch(workReportRows + 1, 1);
+        return box;
+    };
+    layout->addWidget(rowGrid(QStringLiteral("Automezzi e autisti"), QStringLiteral("FrameRighe"),
+                              {QStringLiteral("Automezzo"), QStringLiteral("Autista"), QStringLiteral("Ore lav."),
+                               QStringLiteral("Ore tra."), QStringLiteral("Imp. lavoro"), QStringLiteral("Imp. trasf."),
+                               QStringLiteral("Grp")},
+                              [](const RowFields &f) {
+                                  return QStringList{f.vehicle,    f.driver,       f.hours, f.travelHours,
+                                                     f.workAmount, f.travelAmount, f.group};
+                              }));
 
-    // Notes, total and invoice.
+    // The slingers beside the notes, the total and the invoice.
+    auto *lower = new QHBoxLayout;
+    lower->addWidget(rowGrid(QStringLiteral("Imbracatori"), QStringLiteral("FrameImbracatori"),
+                             {QStringLiteral("Imbracatore"), QStringLiteral("Ore"), QStringLiteral("Trasferta"),
+                              QStringLiteral("Importo")},
+                             [](const RowFields &f) {
+                                 return QStringList{f.slinger, f.slingerHours, f.slingerTravel, f.slingerAmount};
+                             }),
+                     1);
     auto *foot = new QGridLayout;
-    block.place(foot, notesField, 0, 0, 7);
+    block.place(foot, notesField, 0, 0, 3);
     foot->setAlignment(block.caption(notesField), Qt::AlignTop);
-    block.field(notesField)->setMaximumHeight(metrics.lineSpacing() * 3 + 12);
+    block.field(notesField)->setMaximumHeight(QWIDGETSIZE_MAX);
     block.place(foot, totalField, 1, 0);
     block.field(totalField)->setFixedWidth(amountWidth);
     static_cast<QLineEdit *>(block.field(totalField))->setAlignment(Qt::AlignRight);
-    block.place(foot, QStringLiteral("txtFields_41"), 1, 2);
+    block.place(foot, QStringLiteral("txtFields_41"), 2, 0);
     block.field(QStringLiteral("txtFields_41"))->setFixedWidth(dateWidth);
-    block.place(foot, QStringLiteral("txtFields_42"), 1, 4);
+    block.place(foot, QStringLiteral("txtFields_42"), 3, 0);
     block.field(QStringLiteral("txtFields_42"))->setFixedWidth(metrics.averageCharWidth() * 22);
     auto *checks = new QHBoxLayout;
     checks->addWidget(block.field(QStringLiteral("Check1")));
     checks->addWidget(block.field(QStringLiteral("chkFittizio")));
     checks->addStretch(1);
-    foot->addLayout(checks, 1, 6, 1, 2);
-    layout->addLayout(foot);
-    layout->addStretch(1);
+    foot->addLayout(checks, 4, 1, 1, 3);
+    foot->setColumnStretch(3, 1);
+    foot->setRowStretch(0, 1);
+    lower->addLayout(foot, 1);
+    layout->addLayout(lower, 1);
 }
 
 void FrmRapportino::connectPicks()

@@ -208,7 +208,6 @@ QPushButton *FrmZebMovimenti::addPick(const QString &name, const QString &text, 
 {
     QPushButton *button = commandButton(m_frame, name, QStringLiteral(".."));
     describeButton(button, text);
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
     // Reached by mouse; from the keyboard F6 in the field does the same.
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, pick);

@@ -114,6 +114,22 @@ private Q_SLOTS:
         QCOMPARE(s.column(10), (QStringList{"", "7", ""}));
         QCOMPARE(s.fixture.count("ZEB_MOVIMENTI", "automezzo = '000003' AND OreLavorate = 0"), 1);
         QVERIFY(s.dialogs.shown.isEmpty());
+        // the command bar's tooltips
+        const QList<std::pair<const char *, const char *>> tooltips = {
+            {"CmdVaiAllaData", "Seleziona una data"},
+            {"cmdAggiorna", "Aggiorna"},
+            {"cmdRapportino", "Aggiungi una riga di prestazione per l'automezzo"},
+            {"CmdStampaFoglio", "Stampa Foglio Corrente"},
+            {"CmdStampe", "Stampe Rapportini"},
+            {"cmdTrovaNoleggi", "Trova rapportini di noleggio"},
+            {"cmdFreddo", "DDT Noleggi a freddo"},
+            {"cmdFreddoGeneraMOV", "Genera i movimenti delle macchine a freddo"},
+            {"cmdZoomCommesse", "Situazione commesse"},
+            {"cmdPrenotazioni", "Commesse"},
+            {"cmdOspiti", "Automezzi"},
+            {"CmdAutisti", "Autisti"}};
+        for (const auto &[command, tooltip] : tooltips)
+            QCOMPARE(s.find<QPushButton>(command)->toolTip(), QString::fromUtf8(tooltip));
     }
 
     void daysMoveByButtonsAndKeys()
@@ -235,8 +251,6 @@ private Q_SLOTS:
         s.grid()->selectRow(2);
         s.click("cmdRapportino");
         QCOMPARE(s.opener.opened, QStringList{movementScreen});
-        QCOMPARE(s.find<QPushButton>("cmdRapportino")->toolTip(),
-                 QStringLiteral("Aggiungi una riga di prestazione per l'automezzo"));
     }
 
     void newMovementWithoutARow()
@@ -267,7 +281,6 @@ private Q_SLOTS:
         while (printed.next())
             vehicles << printed.value(0).toString();
         QCOMPARE(vehicles, (QStringList{"000001", "000002", "000003"}));
-        QCOMPARE(s.find<QPushButton>("CmdStampaFoglio")->toolTip(), QStringLiteral("Stampa Foglio Corrente"));
     }
 
     void emptyDayPrintsNothing()
