@@ -167,6 +167,7 @@ QWidget *FrmPianificazione::buildCommands(QWidget *parent)
         {QStringLiteral("cmdOspiti"), QStringLiteral("Automezzi"), {QStringLiteral("frmautomezzi")}, {}},
         {QStringLiteral("CmdStampe"), QStringLiteral("Stampe Rapportini"), {QStringLiteral("Frmprintnoleggi2019")}, {}},
         {QStringLiteral("Command1"), QStringLiteral("NUOVO!"), {QStringLiteral("frmplanning_Automezzi")}, {}},
+        {QStringLiteral("cmdDatiAzienda"), QStringLiteral("Dati a&zienda"), {QStringLiteral("frmdatiazienda")}, {}},
     };
     for (const Command &command : commands) {
         QPushButton *button = addCommand(panel, command.name, command.caption, command.screens);

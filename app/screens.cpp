@@ -9,6 +9,7 @@
 #include "jobs/frmcommesse.h"
 #include "jobs/frmcommesse_trova.h"
 #include "jobs/frmcommesse_zoom.h"
+#include "reports/frmdatiazienda.h"
 #include "reports/frmprint.h"
 #include "reports/frmstampeautomezzi.h"
 #include "worksheets/frmfindmovimento.h"
@@ -36,6 +37,9 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("frmprint"), [&state, &dialogs](QWidget *parent) {
         return new reports::FrmPrint(state, dialogs, parent);
+    });
+    screens.add(QStringLiteral("frmdatiazienda"), [&state, &dialogs](QWidget *parent) {
+        return new reports::FrmDatiAzienda(state, dialogs, parent);
     });
     screens.add(QStringLiteral("Frmstampeautomezzi"), [&state, &dialogs, &screens](QWidget *parent) {
         return new reports::FrmStampeAutomezzi(state, dialogs, screens, parent);

@@ -44,7 +44,7 @@ void registerAll(FakeOpener &opener)
 {
     for (const char *name : {"FrmRapportino", "frmCalendario", "frmfindclifor", "frmcommesse", "frmnoleggiafreddo",
                              "frmfreddogeneramov", "frmfindnoleggio", "frmcommesse_zoom", "frmautisti", "frmautomezzi",
-                             "Frmprintnoleggi2019", "frmplanning_Automezzi"})
+                             "Frmprintnoleggi2019", "frmplanning_Automezzi", "frmdatiazienda"})
         opener.offer(QString::fromLatin1(name));
 }
 
@@ -255,6 +255,7 @@ private Q_SLOTS:
         QTest::newRow("automezzi") << "cmdOspiti" << "Automezzi" << "frmautomezzi";
         QTest::newRow("stampe") << "CmdStampe" << "Stampe Rapportini" << "Frmprintnoleggi2019";
         QTest::newRow("planning") << "Command1" << "NUOVO!" << "frmplanning_Automezzi";
+        QTest::newRow("azienda") << "cmdDatiAzienda" << "Dati a&zienda" << "frmdatiazienda";
     }
     void commandsFollowTheirScreens()
     {
