@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "app/frmcalendario.h"
+#include "app/frmplanning_automezzi.h"
 #include "forms/frmautomezzi.h"
 #include "forms/opener.h"
 #include "jobs/frmfindclifor.h"
@@ -11,6 +12,9 @@
 #include "reports/frmdatiazienda.h"
 #include "reports/frmprint.h"
 #include "reports/frmstampeautomezzi.h"
+#include "worksheets/frmfindmovimento.h"
+#include "worksheets/frmrapportino.h"
+#include "worksheets/frmzeb_movimenti.h"
 
 void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs)
 {
@@ -39,5 +43,17 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("Frmstampeautomezzi"), [&state, &dialogs, &screens](QWidget *parent) {
         return new reports::FrmStampeAutomezzi(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmplanning_Automezzi"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmPlanningAutomezzi(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmfindMOVIMENTO"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmFindMovimento(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmZeb_Movimenti"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmZebMovimenti(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("FrmRapportino"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmRapportino(state, dialogs, screens, parent);
     });
 }

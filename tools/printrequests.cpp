@@ -2,6 +2,7 @@
 
 #include "forms/vehicleprints.h"
 #include "reports/schedules.h"
+#include "worksheets/planningprint.h"
 
 #include <algorithm>
 
@@ -9,6 +10,8 @@ namespace {
 
 const char *const vehicle = "--automezzo CODICE";
 const char *const period = "[--dadata GG/MM/AAAA] [--adata GG/MM/AAAA]";
+const char *const planning = "--dadata GG/MM/AAAA [--adata GG/MM/AAAA] [--cliente CONTO] [--commessa N] "
+                             "[--automezzo CODICE] [--autista CODICE]";
 
 } // namespace
 
@@ -24,6 +27,7 @@ const QList<RegisteredPrint> &registeredPrints()
         {103, period, reports::prepareSchedule},
         {104, period, reports::prepareSchedule},
         {105, period, reports::prepareSchedule},
+        {2000, planning, worksheets::preparePlanningSheet},
     };
     return prints;
 }
