@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "app/frmcalendario.h"
+#include "app/frmplanning_automezzi.h"
 #include "fleet/frmautisti.h"
 #include "fleet/frmcantieri.h"
 #include "fleet/frmelencoscadenze.h"
@@ -19,6 +20,9 @@
 #include "reports/frmprintmovimenti.h"
 #include "reports/frmprintnoleggi2019.h"
 #include "reports/frmstampeautomezzi.h"
+#include "worksheets/frmfindmovimento.h"
+#include "worksheets/frmrapportino.h"
+#include "worksheets/frmzeb_movimenti.h"
 
 void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs)
 {
@@ -71,5 +75,17 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("frmelencoscadenze"), [&state, &dialogs, &screens](QWidget *parent) {
         return new FrmElencoScadenze(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmplanning_Automezzi"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmPlanningAutomezzi(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmfindMOVIMENTO"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmFindMovimento(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmZeb_Movimenti"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmZebMovimenti(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("FrmRapportino"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmRapportino(state, dialogs, screens, parent);
     });
 }

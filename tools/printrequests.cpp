@@ -4,6 +4,7 @@
 #include "reports/movementreport.h"
 #include "reports/rentalreports.h"
 #include "reports/schedules.h"
+#include "worksheets/planningprint.h"
 
 #include <algorithm>
 
@@ -17,6 +18,8 @@ const char *const rentals = "[--dadata D] [--adata D] [--scelta 4|7|8|9] [--clie
                             "[--nonfatturati si] [--solofreddi si] [--riepddt si] [--continua si]";
 const char *const movements = "--dadata D --adata D [--cliente C] [--commessa N] [--automezzo C] [--autista C] "
                               "[--selezione qualsiasi|solofreddi|escludifreddi]";
+const char *const planning = "--dadata GG/MM/AAAA [--adata GG/MM/AAAA] [--cliente CONTO] [--commessa N] "
+                             "[--automezzo CODICE] [--autista CODICE]";
 
 } // namespace
 
@@ -40,6 +43,7 @@ const QList<RegisteredPrint> &registeredPrints()
         {371, rentals, reports::prepareRentalReport},
         {372, rentals, reports::prepareRentalReport},
         {600, rentals, reports::prepareRentalReport},
+        {2000, planning, worksheets::preparePlanningSheet},
     };
     return prints;
 }

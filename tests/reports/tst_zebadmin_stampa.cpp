@@ -35,6 +35,8 @@ void addFleet(const CompanyFixture &fixture)
                  "('000003', 'PALA', '2019-06-30', '2028-01-10', 0)");
     fixture.exec("INSERT INTO ZEB_INTERVENTI (numreg, datareg, AUTOMEZZO, notabreve) VALUES "
                  "(1, '2019-02-01', '000001', 'CAMBIO OLIO'), (2, '2019-03-01', '000002', 'FRENI')");
+    fixture.exec("INSERT INTO ZEB_MOVIMENTI (datareg, automezzo, OreLavorate, Note) VALUES "
+                 "('2019-03-12', '000001', 8, 'SCARICO TRAVI'), ('2019-03-13', '000003', 2, 'SPOSTAMENTO')");
 }
 
 } // namespace
@@ -68,6 +70,8 @@ private Q_SLOTS:
             << QStringList{"FRENI"};
         QTest::newRow("vehicle card") << QStringList{"--codice", "21", "--automezzo=000003"} << "1 riga stampata"
                                       << QStringList{"PALA"} << QStringList{"GRU 30 T", "RULLO"};
+        QTest::newRow("day sheet") << QStringList{"--codice", "2000", "--dadata", "12/03/2019"} << "1 riga stampata"
+                                   << QStringList{"GRU 30 T", "SCARICO TRAVI"} << QStringList{"PALA", "SPOSTAMENTO"};
     }
     void printsWhatTheScreenPrints()
     {
@@ -187,6 +191,11 @@ private Q_SLOTS:
         QTest::newRow("a list that is not active")
             << QStringList{"stampa", "<db>", "--codice", "137", "--pdf", "<pdf>", "--scelta", "5"} << 1
             << "Questa stampa non è attiva (--scelta)";
+        QTest::newRow("day sheet without its day") << QStringList{"stampa", "<db>", "--codice", "2000", "--pdf", "<pdf>"}
+                                                   << 1 << "Il codice di stampa 2000 richiede il parametro --dadata.";
+        QTest::newRow("day sheet of a day without movements")
+            << QStringList{"stampa", "<db>", "--codice", "2000", "--pdf", "<pdf>", "--dadata", "01/01/2019"} << 1
+            << "Non ci sono dati che soddisfano la richiesta";
         QTest::newRow("unknown vehicle")
             << QStringList{"stampa", "<db>", "--codice", "21", "--pdf", "<pdf>", "--automezzo", "99"} << 1
             << "Automezzo inesistente: 000099";
