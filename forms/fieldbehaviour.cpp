@@ -282,6 +282,8 @@ bool FieldBehaviour::lineKeyPressed(QLineEdit *line, QKeyEvent *event)
     int passed = key;
     if (filter == KeyFilter::Digits) {
         passed = FiltroCifre(key);
+    } else if (filter == KeyFilter::Decimal) {
+        passed = FiltroDecimali(key, line->text());
     } else if (filter == KeyFilter::FromTag) {
         if (tag.kind == FieldTag::Kind::Integer || tag.kind == FieldTag::Kind::Date)
             passed = FiltroCifre(key);

@@ -31,6 +31,7 @@ struct ProgramState {
     bool searchActive = false;  // true while a search screen is open
     int tableKind = 0;
     QString customerAccount;
+    QString openAtKey;          // a record screen opened for one row shows it first; it clears this
 
     // What the user chose on the search screens, kept for the run as screens made once and then
     // hidden keep it: the customer search's mode and options, the table search's "disabled too".

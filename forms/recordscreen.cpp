@@ -869,16 +869,19 @@ void RecordScreen::remove()
         transaction.commit();
     });
     reloadRows();
+    const bool closing = removed && m_definition.commands.closeAfterDelete;
     if (m_table->isEmpty()) {
         showRow(-1);
-        m_dialogs.message(QStringLiteral("Tabella vuota.Aggiungete un record o uscire"), Dialogs::Icon::Information,
-                          QStringLiteral("Attenzione!"));
+        // A screen that closes after the deletion has nothing more to offer.
+        if (!closing)
+            m_dialogs.message(QStringLiteral("Tabella vuota.Aggiungete un record o uscire"), Dialogs::Icon::Information,
+                              QStringLiteral("Attenzione!"));
     } else {
         showRow(qMin(row, m_table->size() - 1));
     }
     m_deleteCaption = deleteCaptionAfterUse;
     setMode(Mode::Browse, nullptr);
-    if (removed && m_definition.commands.closeAfterDelete)
+    if (closing)
         closeScreen();
 }
 

@@ -347,10 +347,13 @@ private Q_SLOTS:
         Screen screen;
         setKeyFilter(screen.line("code"), KeyFilter::Digits);
         setKeyFilter(screen.line("date"), KeyFilter::None);
+        setKeyFilter(screen.line("name"), KeyFilter::Decimal);
         QTest::keyClicks(screen.line("code"), "a1b2");
         QTest::keyClicks(screen.line("date"), "1/2");
+        QTest::keyClicks(screen.line("name"), "1a2.5,-3-");
         QCOMPARE(screen.line("code")->text(), QStringLiteral("12"));
         QCOMPARE(screen.line("date")->text(), QStringLiteral("1/2"));
+        QCOMPARE(screen.line("name")->text(), QStringLiteral("12,5-3"));
     }
 
     void decodeOnLeave()

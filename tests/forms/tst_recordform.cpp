@@ -129,7 +129,8 @@ protected:
 // arrangement of the fields, a default filled on entry, its own save check, other commands.
 class SheetsScreen final : public RecordScreen {
 public:
-    SheetsScreen(ProgramState &state, Dialogs &dialogs, Opener &opener) : RecordScreen(state, dialogs, opener, nullptr)
+    SheetsScreen(ProgramState &state, Dialogs &dialogs, Opener &opener, bool closeAfterDelete = false)
+        : RecordScreen(state, dialogs, opener, nullptr)
     {
         Definition definition;
         definition.name = QStringLiteral("frmfogli");
@@ -154,6 +155,7 @@ public:
         definition.commands.close.caption = QStringLiteral("C&hiudi");
         definition.commands.edit.shown = false;
         definition.commands.closeAfterSave = true;
+        definition.commands.closeAfterDelete = closeAfterDelete;
         setUp(definition);
         connect(fieldButton("txtFields_2"), &QPushButton::clicked, this, [this] {
             this->opener().open(QStringLiteral("frmfindclifor"), this);
@@ -227,10 +229,10 @@ private:
         m_fixture->exec(QStringLiteral("INSERT INTO PIACON (Mastro, Codice, RifConto, RagSoc) VALUES (?, ?, ?, ?)"),
                         {account.left(4), account.mid(4), account, name});
     }
-    std::unique_ptr<SheetsScreen> sheets()
+    std::unique_ptr<SheetsScreen> sheets(bool closeAfterDelete = false)
     {
         m_state.workingDate = QStringLiteral("15/03/2019");
-        auto screen = std::make_unique<SheetsScreen>(m_state, m_dialogs, m_opener);
+        auto screen = std::make_unique<SheetsScreen>(m_state, m_dialogs, m_opener, closeAfterDelete);
         if (!showActive(screen.get()))
             qFatal("screen not active");
         return screen;
@@ -780,6 +782,18 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->count("ZEB_FOGLILAV"), 1);
         QVERIFY(!screen->isVisible());
         QCOMPARE(screen->result(), int(QDialog::Accepted));
+    }
+
+    // A screen that closes after a deletion closes without telling that its list is empty.
+    void closeAfterDelete()
+    {
+        addSheet(1, 0, "01040001");
+        auto screen = sheets(true);
+        m_dialogs.answers.enqueue(true);
+        control<QPushButton>(screen.get(), "cmddelete")->click();
+        QCOMPARE(m_fixture->count("ZEB_FOGLILAV"), 0);
+        QCOMPARE(m_dialogs.texts(), QStringList{"Vuoi proprio cancellare questo record ?"});
+        QVERIFY(!screen->isVisible());
     }
 
     // Beside a code, the name it stands for and a button to search it.
