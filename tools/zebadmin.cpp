@@ -9,6 +9,7 @@
 #include "reports/printjob.h"
 #include "reports/reporterror.h"
 #include "reports/reportoutput.h"
+#include "tools/zebadmin_genera.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -109,6 +110,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zeb2019"));
     QCoreApplication::setOrganizationName(QStringLiteral("zeb2019"));
     const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 2 && args.at(1) == QLatin1String("genera")) {
+        const int result = generateCommand(args);
+        db::closeAll();
+        return result;
+    }
     if (args.size() < 3)
         return usage();
     const QString command = args.at(1);
