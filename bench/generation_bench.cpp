@@ -1,0 +1,194 @@
+// Times the daily rental generation on 200 open rentals over a year (about 73,000 rows into each
+// movement table), side by side with the floor for those writes: the same rows inserted through
+// one prepared statement per table in one transaction. Also the regeneration of one rental, the
+// common case of the generation screen.
+//
+//   bench_generation [FOLDER]   the work file goes into FOLDER (a temporary folder by default)
+
+#include "db/connections.h"
+#include "db/newdatabase.h"
+#include "db/query.h"
+#include "db/transaction.h"
+#include "rentals/generation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int rentalCount = 200;
+constexpr int runs = 5;
+const QDate yearStart(2019, 1, 1);
+const QDate workingDate(2019, 12, 31);
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// Open rentals taken on 1 January, each with two rate ranges, two stops, one cancelled day and
+// three day notes; half of them leave Saturdays uncharged, all leave Sundays.
+void addRentals(const QSqlDatabase &base)
+{
+    db::Transaction transaction(base);
+    QSqlQuery note = db::prepare(base, QStringLiteral("INSERT INTO NOLEGGIFREDDO (ID, anndoc, numdoc, rifdoc, datdoc, "
+                                                      "datapresa, CODCONTO, IDCOMMESSA, automezzo, OreAutomezzo, "
+                                                      "CostoAutomezzo, SABATO, DOMENICA) "
+                                                      "VALUES (?, 2019, ?, ?, ?, ?, '01040001', 7, ?, 8, 100, ?, 1)"));
+    QSqlQuery rate = db::prepare(base, QStringLiteral("INSERT INTO FREDDO_TARIFFE (IDFREDDO, DADATA, ADATA, TARIFFA, ORE) "
+                                                      "VALUES (?, ?, ?, ?, ?)"));
+    QSqlQuery stop = db::prepare(base, QStringLiteral("INSERT INTO FREDDO_FERMATE (IDFREDDO, DATA, NOTE) VALUES (?, ?, ?)"));
+    QSqlQuery dayNote = db::prepare(base, QStringLiteral("INSERT INTO FREDDO_NOTE (IDFREDDO, DATA, NOTE) VALUES (?, ?, ?)"));
+    for (int id = 1; id <= rentalCount; ++id) {
+        db::run(note, {id, id, QStringLiteral("20190%1").arg(id, 7, 10, QLatin1Char('0')), yearStart, yearStart,
+                       QStringLiteral("%1").arg(1 + id % 40, 6, 10, QLatin1Char('0')), id % 2 == 0});
+        db::run(rate, {id, yearStart.addDays(30), yearStart.addDays(89), 90.0, 6.0});
+        db::run(rate, {id, yearStart.addDays(180), yearStart.addDays(364), 85.0, QVariant(QMetaType(QMetaType::Double))});
+        db::run(stop, {id, yearStart.addDays(10 + id % 20), QStringLiteral("PIOGGIA")});
+        db::run(stop, {id, yearStart.addDays(40 + id % 20), QVariant(QMetaType(QMetaType::QString))});
+        db::run(stop, {id, yearStart.addDays(70 + id % 20), QStringLiteral("CANCELLATO")});
+        for (int n = 0; n < 3; ++n)
+            db::run(dayNote, {id, yearStart.addDays(100 + n * 50 + id % 7), QStringLiteral("MACCHINA SPOSTATA")});
+    }
+    transaction.commit();
+}
+
+QList<long> allRentals()
+{
+    QList<long> ids;
+    for (int id = 1; id <= rentalCount; ++id)
+        ids << id;
+    return ids;
+}
+
+void clearMovements(const QSqlDatabase &base)
+{
+    db::execute(base, QStringLiteral("DELETE FROM FREDDO_MOVIMENTI"));
+    db::execute(base, QStringLiteral("DELETE FROM ZEB_MOVIMENTI"));
+}
+
+const QString movementColumns = QStringLiteral(
+    "fOGLIOANNO, datareg, codconto, Cliente, Cantiere, IDCommessa, automezzo, autista, OreLavorate, OreTrasferta, "
+    "importoollire, Importootlire, Note, Gruppo, FlagNoleggioaFreddo, IdNoleggioafreddo");
+
+// The rows the generation wrote, read back in the order they were written.
+QList<QVariantList> writtenRows(const QSqlDatabase &base)
+{
+    QSqlQuery query = db::select(base, QStringLiteral("SELECT ") + movementColumns
+                                           + QStringLiteral(" FROM FREDDO_MOVIMENTI ORDER BY NUMREG"));
+    const int columns = query.record().count();
+    QList<QVariantList> rows;
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row << query.value(c);
+        rows << row;
+    }
+    return rows;
+}
+
+// The floor: the same rows, one prepared statement per table, one transaction.
+void insertRows(const QSqlDatabase &base, const QList<QVariantList> &rows)
+{
+    const QString values = QStringLiteral(" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    db::Transaction transaction(base);
+    QSqlQuery freddo = db::prepare(base, QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (") + movementColumns
+                                             + QLatin1Char(')') + values);
+    QSqlQuery zeb = db::prepare(base, QStringLiteral("INSERT INTO ZEB_MOVIMENTI (") + movementColumns
+                                          + QLatin1Char(')') + values);
+    for (const QVariantList &row : rows) {
+        db::run(freddo, row);
+        db::run(zeb, row);
+    }
+    transaction.commit();
+}
+
+QString ms(qint64 ns)
+{
+    return QString::number(ns / 1e6, 'f', 1) + QStringLiteral(" ms");
+}
+
+qint64 median(std::vector<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir temporary;
+    const QString folder = argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : temporary.path();
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/generation.az");
+    QFile::remove(path);
+    qputenv("ZEB2019_SETTINGS", QFile::encodeName(folder + QStringLiteral("/zeb2019.ini")));
+
+    try {
+        db::createCompanyDatabase(path);
+        const QSqlDatabase base = db::company();
+        addRentals(base);
+        const rentals::GenerationOptions options{workingDate, true};
+        QElapsedTimer timer;
+
+        // Alternating, so that both see the same state of the machine.
+        std::vector<qint64> generation, regeneration, floor;
+        int rows = 0;
+        for (int run = 0; run < runs; ++run) {
+            clearMovements(base);
+            timer.start();
+            const rentals::GenerationSummary summary = rentals::generateRentals(base, allRentals(), options);
+            generation.push_back(timer.nsecsElapsed());
+            rows = summary.rows();
+
+            timer.start();
+            rentals::generateRentals(base, allRentals(), options);
+            regeneration.push_back(timer.nsecsElapsed());
+
+            const QList<QVariantList> written = writtenRows(base);
+            clearMovements(base);
+            timer.start();
+            insertRows(base, written);
+            floor.push_back(timer.nsecsElapsed());
+        }
+
+        std::vector<qint64> single;
+        for (int run = 0; run < 50; ++run) {
+            timer.start();
+            rentals::generateRentals(base, {1 + run % rentalCount}, options);
+            single.push_back(timer.nsecsElapsed());
+        }
+
+        out() << "Noleggi: " << rentalCount << ", righe per tabella: " << rows << " (FREDDO_MOVIMENTI e ZEB_MOVIMENTI)\n";
+        out() << "Mediana di " << runs << " prove (min tra parentesi):\n";
+        const auto line = [](const char *what, const std::vector<qint64> &times) {
+            out() << QString::fromLatin1(what).leftJustified(62) << ms(median(times)).rightJustified(11) << "  ("
+                  << ms(*std::min_element(times.begin(), times.end())) << ")\n";
+        };
+        line("Generazione, tabelle vuote (una transazione per noleggio)", generation);
+        line("Rigenerazione (cancella e riscrive)", regeneration);
+        line("Stesse righe: un INSERT preparato per tabella, una transazione", floor);
+        out() << "Rapporto generazione / inserimento: "
+              << QString::number(double(median(generation)) / double(median(floor)), 'f', 2) << "x\n";
+        out() << "Rapporto rigenerazione / inserimento: "
+              << QString::number(double(median(regeneration)) / double(median(floor)), 'f', 2) << "x\n";
+        line("Rigenerazione di un noleggio (50 prove)", single);
+        db::closeAll();
+    } catch (const std::exception &error) {
+        QTextStream(stderr) << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
