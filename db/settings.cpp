@@ -9,6 +9,7 @@ namespace {
 const char *const passwordKey = "database/password";
 const char *const reportDatabaseKey = "reports/database";
 const char *const reportFolderKey = "reports/folder";
+const QString windowsGroup = QStringLiteral("windows/");
 
 QString defaultReportDatabase()
 {
@@ -49,6 +50,18 @@ QString Settings::reportDatabasePath() const
 QString Settings::reportFolderOverride() const
 {
     return value(reportFolderKey, QString());
+}
+
+QByteArray Settings::windowGeometry(const QString &screen) const
+{
+    QSettings settings(m_path, QSettings::IniFormat);
+    return settings.value(windowsGroup + screen.toLower()).toByteArray();
+}
+
+void Settings::setWindowGeometry(const QString &screen, const QByteArray &geometry) const
+{
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.setValue(windowsGroup + screen.toLower(), geometry);
 }
 
 } // namespace db

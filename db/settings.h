@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace db {
@@ -16,6 +17,11 @@ public:
     QString reportDatabasePath() const;
     // Folder of the report definitions; empty means the company database's folder.
     QString reportFolderOverride() const;
+
+    // Where and how large a screen was left the last time (as QWidget::saveGeometry gives it),
+    // by the screen's name; empty when it was never closed.
+    QByteArray windowGeometry(const QString &screen) const;
+    void setWindowGeometry(const QString &screen, const QByteArray &geometry) const;
 
     QString filePath() const { return m_path; }
 

@@ -3,6 +3,8 @@
 #include "forms/fieldrules.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +14,8 @@ namespace {
 const char *const tagProperty = "zebTag";
 const char *const upperProperty = "zebUpperCase";
 const char *const keysProperty = "zebKeyFilter";
+const char *const readOnlyProperty = "zebReadOnly";
+const char *const focusProperty = "zebFocusPolicy";
 
 int maxLength(const QWidget *field)
 {
@@ -30,6 +34,22 @@ void sendKey(QWidget *field, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(field, &press);
+}
+
+bool holdsText(const QWidget *field)
+{
+    return qobject_cast<const QLineEdit *>(field) || qobject_cast<const QPlainTextEdit *>(field);
+}
+
+// Lists and check boxes have no read-only state of their own: the behaviour holds them.
+bool heldByBehaviour(const QWidget *field)
+{
+    return qobject_cast<const QComboBox *>(field) || qobject_cast<const QCheckBox *>(field);
+}
+
+bool isTab(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
 }
 
 } // namespace
@@ -60,15 +80,56 @@ QString fieldText(const QWidget *field)
         return line->text();
     if (const auto *notes = qobject_cast<const QPlainTextEdit *>(field))
         return notes->toPlainText();
+    if (const auto *list = qobject_cast<const QComboBox *>(field))
+        return list->currentText();
     return QString();
 }
 
 void setFieldText(QWidget *field, const QString &text)
 {
-    if (auto *line = qobject_cast<QLineEdit *>(field))
+    if (auto *line = qobject_cast<QLineEdit *>(field)) {
         line->setText(text);
-    else if (auto *notes = qobject_cast<QPlainTextEdit *>(field))
+        line->setCursorPosition(0);
+    } else if (auto *notes = qobject_cast<QPlainTextEdit *>(field)) {
         notes->setPlainText(text);
+    } else if (auto *list = qobject_cast<QComboBox *>(field)) {
+        list->setCurrentIndex(list->findText(text));
+    }
+}
+
+void setFieldEditable(QWidget *field, bool editable)
+{
+    field->setProperty(readOnlyProperty, !editable);
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->setReadOnly(!editable);
+    else if (auto *notes = qobject_cast<QPlainTextEdit *>(field))
+        notes->setReadOnly(!editable);
+    if (!field->property(focusProperty).isValid())
+        field->setProperty(focusProperty, int(field->focusPolicy()));
+    // A read-only text can still be clicked into to copy it; Tab passes every read-only field.
+    const auto usual = Qt::FocusPolicy(field->property(focusProperty).toInt());
+    field->setFocusPolicy(editable ? usual : holdsText(field) ? Qt::ClickFocus : Qt::NoFocus);
+    FieldBehaviour::paintEntered(field, false);
+}
+
+bool isFieldEditable(const QWidget *field)
+{
+    return !field->property(readOnlyProperty).toBool();
+}
+
+bool mandatoryMissing(const QWidget *field)
+{
+    const FieldTag tag = FieldTag::parse(fieldTag(field));
+    if (!tag.mandatory)
+        return false;
+    if (const auto *list = qobject_cast<const QComboBox *>(field))
+        return list->currentIndex() < 0 || list->currentText().trimmed().isEmpty();
+    const QString text = fieldText(field);
+    if (tag.kind == FieldTag::Kind::Integer || tag.kind == FieldTag::Kind::Decimal) {
+        double value = 0;
+        return parseDecimal(text, &value) && value == 0;
+    }
+    return text.trimmed().isEmpty();
 }
 
 FieldBehaviour::FieldBehaviour(const QString &workingYear, Options options, QObject *parent)
@@ -98,17 +159,8 @@ QWidget *FieldBehaviour::missingMandatory() const
 {
     QWidget *missing = nullptr;
     for (QWidget *field : fields()) {
-        const FieldTag tag = FieldTag::parse(fieldTag(field));
-        if (!tag.mandatory)
-            continue;
-        const QString text = fieldText(field);
-        if (tag.kind == FieldTag::Kind::Integer || tag.kind == FieldTag::Kind::Decimal) {
-            double value = 0;
-            if (parseDecimal(text, &value) && value == 0)
-                missing = field;
-        } else if (text.trimmed().isEmpty()) {
+        if (mandatoryMissing(field))
             missing = field;
-        }
     }
     return missing;
 }
@@ -127,9 +179,28 @@ void FieldBehaviour::decodificacodici()
 void FieldBehaviour::paintEntered(QWidget *field, bool entered)
 {
     QPalette palette = field->palette();
-    const QColor colour = entered ? QColor(Qt::yellow) : QColor(Qt::white);
-    palette.setColor(QPalette::Active, QPalette::Base, colour);
-    palette.setColor(QPalette::Inactive, QPalette::Base, colour);
+    const QColor colour = entered                  ? QColor(Qt::yellow)
+                          : isFieldEditable(field) ? QColor(Qt::white)
+                                                   : palette.color(QPalette::Active, QPalette::Window);
+    // A list draws its box in the button colour, a check box its square in the base colour and
+    // its caption on the window colour.
+    QList<QPalette::ColorRole> roles{QPalette::Base};
+    if (qobject_cast<QComboBox *>(field))
+        roles << QPalette::Button;
+    for (const QPalette::ColorRole role : std::as_const(roles)) {
+        palette.setColor(QPalette::Active, role, colour);
+        palette.setColor(QPalette::Inactive, role, colour);
+    }
+    if (qobject_cast<QCheckBox *>(field)) {
+        if (entered) {
+            palette.setColor(QPalette::Active, QPalette::Window, colour);
+            palette.setColor(QPalette::Inactive, QPalette::Window, colour);
+        } else {
+            palette.setBrush(QPalette::Active, QPalette::Window, QApplication::palette(field).window());
+            palette.setBrush(QPalette::Inactive, QPalette::Window, QApplication::palette(field).window());
+        }
+        field->setAutoFillBackground(entered);
+    }
     field->setPalette(palette);
 }
 
@@ -141,6 +212,11 @@ bool FieldBehaviour::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return keyPressed(field, static_cast<QKeyEvent *>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return heldByBehaviour(field) && !isFieldEditable(field);
     case QEvent::FocusIn:
         // Coming back to the window enters the field only when the focus was put there while the
         // window was away (a check that showed its message and sent the user back).
@@ -165,11 +241,27 @@ bool FieldBehaviour::eventFilter(QObject *watched, QEvent *event)
 
 bool FieldBehaviour::keyPressed(QWidget *field, QKeyEvent *event)
 {
-    auto *line = qobject_cast<QLineEdit *>(field);
-    if (!line)
+    if (qobject_cast<QPlainTextEdit *>(field))
         return false; // notes: Enter makes a new line, arrows move in the text
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        return lineKeyPressed(line, event);
+    // A list keeps its arrows for choosing an item; a check box gives Up to the previous field.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        sendKey(field, Qt::Key_Tab, Qt::NoModifier);
+        return true;
+    }
+    if (event->key() == Qt::Key_Up && qobject_cast<QCheckBox *>(field)) {
+        sendKey(field, Qt::Key_Backtab, Qt::ShiftModifier);
+        return true;
+    }
+    return heldByBehaviour(field) && !isFieldEditable(field) && !isTab(event);
+}
+
+bool FieldBehaviour::lineKeyPressed(QLineEdit *line, QKeyEvent *event)
+{
+    QWidget *field = line;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         sendKey(field, Qt::Key_Tab, Qt::NoModifier);
         return true;
@@ -203,6 +295,10 @@ bool FieldBehaviour::keyPressed(QWidget *field, QKeyEvent *event)
 
 void FieldBehaviour::entered(QWidget *field)
 {
+    // A read-only field clicked into, to copy its text: nothing is typed there.
+    if (!isFieldEditable(field))
+        return;
+    Q_EMIT fieldEntered(field);
     m_entered = field;
     paintEntered(field, true);
     auto *line = qobject_cast<QLineEdit *>(field);
@@ -210,7 +306,9 @@ void FieldBehaviour::entered(QWidget *field)
         return;
     if (m_options.bareDigitDates && FieldTag::parse(fieldTag(field)).kind == FieldTag::Kind::Date)
         line->setText(TogliCaratteri(line->text(), QStringLiteral("/")));
-    line->selectAll();
+    // The whole text selected from its end back to its beginning, so that a long text shows
+    // its beginning.
+    line->setSelection(int(line->text().size()), -int(line->text().size()));
 }
 
 void FieldBehaviour::left(QWidget *field)
@@ -228,6 +326,8 @@ void FieldBehaviour::left(QWidget *field)
         if (text != text.toUpper())
             setFieldText(field, text.toUpper());
     }
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->setCursorPosition(0);
     if (m_options.decodeOnLeave)
         decodificacodici();
     Q_EMIT fieldLeft(field);

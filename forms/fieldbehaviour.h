@@ -6,12 +6,15 @@
 #include <QString>
 
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 // The input rules of a screen's fields, attached to each field as properties and applied by one
 // FieldBehaviour that the screen installs on them: key filters, date completion on leaving,
 // the yellow background of the field being typed in, Enter and Up arrow moving like Tab and
-// Shift+Tab, the mandatory-field test.
+// Shift+Tab, the mandatory-field test, the read-only look of a field that may not be edited.
+// Fields are single-line texts (QLineEdit), multi-line notes (QPlainTextEdit), lists
+// (QComboBox) and check boxes (QCheckBox).
 
 enum class KeyFilter {
     FromTag, // digits for INT and DAT, the decimal filter for DEC, none otherwise
@@ -25,9 +28,21 @@ QString fieldTag(const QWidget *field);
 void setUpperCaseOnLeave(QWidget *field, bool upperCase);
 void setKeyFilter(QWidget *field, KeyFilter filter);
 
-// A field's text, for single-line fields and multi-line notes alike.
+// A field's text, for single-line fields and multi-line notes alike; a list's chosen item.
+// A single-line field given a text shows its beginning, however long the text.
 QString fieldText(const QWidget *field);
 void setFieldText(QWidget *field, const QString &text);
+
+// Whether the user may change the field now. A field that may not is read-only, not switched
+// off: its text keeps the normal colour on a grey background, it can be clicked into to select
+// and copy its text, and Tab passes it by. Lists and check boxes keep their value against the
+// mouse and the keyboard through the FieldBehaviour installed on them.
+void setFieldEditable(QWidget *field, bool editable);
+bool isFieldEditable(const QWidget *field);
+
+// A mandatory field left without a value: INT and DEC fields at 0, a list on a blank item, any
+// other field blank. False for a field whose tag has no "OBB".
+bool mandatoryMissing(const QWidget *field);
 
 class FieldBehaviour final : public QObject {
     Q_OBJECT
@@ -41,7 +56,9 @@ public:
 
     FieldBehaviour(const QString &workingYear, Options options, QObject *parent = nullptr);
 
-    // A QLineEdit, or a QPlainTextEdit for multi-line notes (Enter stays in it, nothing selected).
+    // A QLineEdit; a QPlainTextEdit for multi-line notes (Enter stays in it, nothing selected);
+    // a QComboBox (Enter moves on, the arrows choose an item); a QCheckBox (Enter moves on,
+    // Space ticks it).
     void install(QWidget *field);
     QList<QWidget *> fields() const;
 
@@ -52,9 +69,14 @@ public:
     // Rewrites the display of every INT and DEC field (decodificaTesto).
     void decodificacodici();
 
+    // The background of a field: yellow while typed in, white when editable, grey when
+    // read-only; the text keeps its normal colour.
     static void paintEntered(QWidget *field, bool entered);
 
 Q_SIGNALS:
+    // An editable field got the focus, before its text is selected (and shown as bare digits):
+    // a screen may fill a default here.
+    void fieldEntered(QWidget *field);
     // After a field's own leaving rules ran; the screen adds its checks here.
     void fieldLeft(QWidget *field);
 
@@ -63,6 +85,7 @@ protected:
 
 private:
     bool keyPressed(QWidget *field, QKeyEvent *event);
+    bool lineKeyPressed(QLineEdit *line, QKeyEvent *event);
     void entered(QWidget *field);
     void left(QWidget *field);
 

@@ -3,6 +3,7 @@
 #include "forms/program_state.h"
 #include "forms/automezzirules.h"
 #include "forms/opener.h"
+#include "forms/vehicleprints.h"
 
 #include <QPushButton>
 
@@ -82,28 +83,26 @@ FrmAutomezzi::FrmAutomezzi(ProgramState &state, Dialogs &dialogs, Opener &opener
                        {QStringLiteral("Descrizione"), QStringLiteral("Descrizione"), QString()}};
     definition.fieldColumns = 3;
     definition.groupFieldColumns = 1;
-    definition.groupColumns = 3;
+    definition.groupColumns = 5;
     definition.mandatory = {QStringLiteral("Daro obbligatorio non inserito o non valido"), Dialogs::Icon::None,
                             QString()};
     definition.options.bareDigitDates = true;
-    definition.size = QSize(1180, 760);
+    definition.size = QSize(1240, 680);
     setUp(std::move(definition));
 
     addToolbarCommand(0, QStringLiteral("Gestione scadenze automezzo"), QStringLiteral("frmscadenzeaut"), {});
     addToolbarCommand(1, QStringLiteral("Gestione interventi automezzo"), QStringLiteral("frminterventi"), {});
     addToolbarCommand(2, QStringLiteral("Scheda interventi automezzo"), QStringLiteral("frmprint"), [this] {
-        this->state().selectionFormula = QStringLiteral("{interventi.automezzo}='") + text("txtid") + QLatin1Char('\'');
-        this->state().reportCode = 10;
+        return preparePrint(prepareInterventionsCard, 10);
     });
     addToolbarCommand(3, QStringLiteral("Stampa scadenze automezzi"), QStringLiteral("Frmstampeautomezzi"), {});
     addToolbarCommand(4, QStringLiteral("Stampa scheda automezzi"), QStringLiteral("frmprint"), [this] {
-        this->state().selectionFormula = QStringLiteral("{automezzI.CODICE}='") + text("txtid") + QLatin1Char('\'');
-        this->state().reportCode = 21;
+        return preparePrint(prepareVehicleCard, 21);
     });
 }
 
 void FrmAutomezzi::addToolbarCommand(int index, const QString &caption, const QString &screen,
-                                     const std::function<void()> &prepare)
+                                     const std::function<bool()> &prepare)
 {
     QPushButton *button = addToolbarButton(QStringLiteral("cmdtoolbar_") + QString::number(index), caption);
     // A screen this build does not have leaves its command switched off.
@@ -111,8 +110,8 @@ void FrmAutomezzi::addToolbarCommand(int index, const QString &caption, const QS
     connect(button, &QPushButton::clicked, this, [this, screen, prepare] {
         if (!storeCurrentVehicle())
             return;
-        if (prepare)
-            prepare();
+        if (prepare && !prepare())
+            return;
         opener().open(screen, this);
     });
 }
@@ -127,6 +126,21 @@ bool FrmAutomezzi::storeCurrentVehicle()
     state().vehicleCode = state().vehicleText;
     state().vehicleDescription = text(QStringLiteral("txtFields_1")).left(35).trimmed();
     return true;
+}
+
+bool FrmAutomezzi::preparePrint(void (*prepare)(ProgramState &, const PrintRequest &), int code)
+{
+    // The same preparation as `zebadmin stampa`, so the screen and the command print alike.
+    bool prepared = false;
+    guarded(QStringLiteral("cmdtoolbar"), [&] {
+        try {
+            prepare(state(), {code, {{QStringLiteral("automezzo"), text(QStringLiteral("txtid"))}}});
+            prepared = true;
+        } catch (const PrintRequestError &error) {
+            dialogs().message(error.message(), Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+        }
+    });
+    return prepared;
 }
 
 bool FrmAutomezzi::periodRefused(QWidget *period)

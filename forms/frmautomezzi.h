@@ -2,6 +2,8 @@
 
 #include "forms/recordscreen.h"
 
+struct PrintRequest;
+
 // The vehicles screen: one row of ZEB_AUTOMEZZI at a time, with the commands that open the
 // vehicle's deadlines and interventions and print its cards.
 class FrmAutomezzi final : public RecordScreen {
@@ -19,6 +21,8 @@ protected:
 private:
     bool periodRefused(QWidget *field);
     void addToolbarCommand(int index, const QString &caption, const QString &screen,
-                           const std::function<void()> &prepare);
+                           const std::function<bool()> &prepare);
+    // Prepares a print of the current vehicle; false, after saying why, when it cannot be printed.
+    bool preparePrint(void (*prepare)(ProgramState &, const PrintRequest &), int code);
     bool storeCurrentVehicle();
 };

@@ -8,10 +8,12 @@
 #include "forms/messages.h"
 #include "forms/opener.h"
 #include "forms/screenparts.h"
+#include "forms/windowplace.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,38 +34,43 @@ namespace {
 
 const QString cancelCaption = QStringLiteral("&Annulla");
 const QString deleteCaptionAfterUse = QStringLiteral("&Cancella");
-const QString tableSearch = QStringLiteral("frmfindtabella");
 
 } // namespace
 
 RecordScreen::RecordScreen(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent)
     : QDialog(parent), m_state(state), m_dialogs(dialogs), m_opener(opener)
 {
-    // The screen is left only through its exit command: no close button, Esc ignored.
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    // The screen is left only through its exit command: no close button, Esc ignored. It can
+    // be resized.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint)
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
 }
 
 void RecordScreen::setUp(Definition definition)
 {
     m_definition = std::move(definition);
-    m_deleteCaption = m_definition.deleteCaption;
+    m_deleteCaption = m_definition.commands.remove.caption;
     setObjectName(m_definition.name);
     setWindowTitle(m_definition.title);
     m_table = std::make_unique<RecordTable>(m_definition.table);
     m_behaviour = new FieldBehaviour(m_state.workingYear, m_definition.options, this);
+    connect(m_behaviour, &FieldBehaviour::fieldEntered, this, &RecordScreen::onFieldEntered);
     connect(m_behaviour, &FieldBehaviour::fieldLeft, this, &RecordScreen::fieldLeft);
 
     auto *layout = new QVBoxLayout(this);
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
-    buildFields(layout);
+    buildFields();
+    FieldBlock block(*this);
+    layOutFields(block);
+    const bool listed = !m_definition.grid.isEmpty();
+    // Without a list of rows the fields take the room the window gives.
+    layout->addWidget(m_frame, listed ? 0 : 1);
 
     m_chkModifica = new QCheckBox(this);
     m_chkModifica->setObjectName(QStringLiteral("chkModifica"));
     m_chkModifica->hide();
 
-    auto *middle = new QHBoxLayout;
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
     m_grid->setAccessibleName(QStringLiteral("Elenco"));
@@ -71,32 +78,56 @@ void RecordScreen::setUp(Definition definition)
     m_grid->setModel(m_gridModel);
     setUpRowView(m_grid);
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setVisible(listed);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 if (m_mode == Mode::Browse && current.isValid() && current.row() != m_row)
                     showRow(current.row());
             });
-    middle->addWidget(m_grid, 1);
     m_toolbar = new QFrame(this);
     m_toolbar->setObjectName(QStringLiteral("FrmToolbar"));
-    auto *toolbarLayout = new QVBoxLayout(m_toolbar);
+    QBoxLayout *toolbarLayout = m_definition.toolbarInRow ? static_cast<QBoxLayout *>(new QHBoxLayout(m_toolbar))
+                                                          : static_cast<QBoxLayout *>(new QVBoxLayout(m_toolbar));
     toolbarLayout->setContentsMargins(0, 0, 0, 0);
     toolbarLayout->addStretch(1);
-    middle->addWidget(m_toolbar);
-    layout->addLayout(middle, 1);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(m_grid, 1);
+    if (m_definition.toolbarInRow) {
+        layout->addLayout(middle, listed ? 1 : 0);
+        layout->addWidget(m_toolbar);
+    } else {
+        middle->addWidget(m_toolbar);
+        layout->addLayout(middle, listed ? 1 : 0);
+    }
 
     layout->addWidget(buildNavigator());
+    buildCommands(layout);
 
+    placeWindow(this, m_definition.size);
+
+    reloadRows();
+    showRow(m_table->isEmpty() ? -1 : 0);
+    setMode(Mode::Browse, nullptr);
+}
+
+void RecordScreen::buildCommands(QBoxLayout *into)
+{
+    const Commands &options = m_definition.commands;
+    const auto make = [this](const CommandOption &option, const QString &caption) {
+        QPushButton *button = commandButton(this, option.name, caption);
+        button->setVisible(option.shown);
+        return button;
+    };
+    m_cmdadd = make(options.add, options.add.caption);
+    m_cmdedit = make(options.edit, options.edit.caption);
+    m_cmdupdate = make(options.save, options.save.caption);
+    m_cmdfind = make(options.find, options.find.caption);
+    m_cmddelete = make(options.remove, m_deleteCaption);
+    m_cmdclose = make(options.close, options.close.caption);
     auto *commands = new QHBoxLayout;
-    m_cmdadd = commandButton(this, QStringLiteral("cmdadd"), QStringLiteral("&Aggiungi"));
-    m_cmdedit = commandButton(this, QStringLiteral("cmdedit"), QStringLiteral("&Modifica"));
-    m_cmdupdate = commandButton(this, QStringLiteral("cmdupdate"), QStringLiteral("&Registra"));
-    m_cmdfind = commandButton(this, QStringLiteral("cmdfind"), QStringLiteral("&Trova"));
-    m_cmddelete = commandButton(this, QStringLiteral("cmddelete"), m_deleteCaption);
-    m_cmdclose = commandButton(this, QStringLiteral("cmdclose"), QStringLiteral("&Uscita"));
     for (QPushButton *button : {m_cmdadd, m_cmdedit, m_cmdupdate, m_cmdfind, m_cmddelete, m_cmdclose})
         commands->addWidget(button);
-    layout->addLayout(commands);
+    into->addLayout(commands);
     connect(m_cmdadd, &QPushButton::clicked, this, &RecordScreen::add);
     connect(m_cmdedit, &QPushButton::clicked, this, &RecordScreen::edit);
     connect(m_cmdupdate, &QPushButton::clicked, this, &RecordScreen::save);
@@ -107,27 +138,75 @@ void RecordScreen::setUp(Definition definition)
         else
             cancel();
     });
-    connect(m_cmdclose, &QPushButton::clicked, this, [this] {
-        m_closing = true;
-        accept();
-    });
-
-    if (m_definition.size.isEmpty())
-        adjustSize();
-    else
-        resize(m_definition.size);
-    CentraSchermata(this);
-
-    reloadRows();
-    showRow(m_table->isEmpty() ? -1 : 0);
-    setMode(Mode::Browse, nullptr);
+    connect(m_cmdclose, &QPushButton::clicked, this, &RecordScreen::closeScreen);
 }
 
-void RecordScreen::buildFields(QLayout *into)
+void RecordScreen::buildFields()
+{
+    for (const Field &declared : std::as_const(m_definition.fields)) {
+        Parts parts;
+        parts.declared = &declared;
+        switch (declared.widget) {
+        case Field::Widget::Check:
+            parts.field = new QCheckBox(declared.caption, m_frame);
+            break;
+        case Field::Widget::Notes: {
+            auto *notes = new QPlainTextEdit(m_frame);
+            notes->setMaximumHeight(notes->fontMetrics().lineSpacing() * 4 + 12);
+            parts.field = notes;
+            break;
+        }
+        case Field::Widget::List: {
+            auto *list = new QComboBox(m_frame);
+            list->addItems(declared.items);
+            parts.field = list;
+            break;
+        }
+        case Field::Widget::Line: {
+            auto *line = new QLineEdit(m_frame);
+            if (declared.maxLength > 0)
+                line->setMaxLength(declared.maxLength);
+            parts.field = line;
+            break;
+        }
+        }
+        parts.field->setObjectName(declared.name);
+        if (declared.widget != Field::Widget::Check) {
+            parts.caption = new QLabel(declared.caption, m_frame);
+            parts.caption->setBuddy(parts.field);
+        }
+        setFieldTag(parts.field, declared.tag);
+        setUpperCaseOnLeave(parts.field, declared.upperCase);
+        setKeyFilter(parts.field, declared.keys);
+        m_behaviour->install(parts.field);
+        if (!declared.buttonName.isEmpty()) {
+            parts.button = commandButton(m_frame, declared.buttonName, declared.buttonText);
+            describeButton(parts.button, declared.buttonDescription);
+            parts.button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        }
+        if (!declared.nameLabel.isEmpty()) {
+            QString what = declared.caption;
+            what.remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+            parts.name = contentLabel(m_frame, declared.nameLabel, what.trimmed());
+            parts.name->setFrameShape(QFrame::StyledPanel);
+            // A long name does not widen the window; the whole name is in the tooltip.
+            parts.name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            parts.name->setMinimumWidth(parts.name->fontMetrics().averageCharWidth() * 20);
+        }
+        m_partIndex.insert(declared.name, int(m_parts.size()));
+        m_parts.append(parts);
+    }
+}
+
+void RecordScreen::layOutFields(FieldBlock &block)
+{
+    layOutGeneric(block);
+}
+
+void RecordScreen::layOutGeneric(FieldBlock &block)
 {
     auto *frameLayout = new QGridLayout(m_frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);
-    into->addWidget(m_frame);
 
     // Groups in the order their first field is declared. The fields of no group and a group
     // holding notes take a whole line; titled groups stand side by side.
@@ -137,6 +216,8 @@ void RecordScreen::buildFields(QLayout *into)
             groups.append(declared.group);
     }
     const int groupColumns = qMax(1, m_definition.groupColumns);
+    for (int column = 0; column < groupColumns; ++column)
+        frameLayout->setColumnStretch(column, 1);
     int groupRow = 0;
     int groupColumn = 0;
     for (const QString &group : groups) {
@@ -148,49 +229,27 @@ void RecordScreen::buildFields(QLayout *into)
         bool wide = false;
         int line = 0;
         int pair = 0;
-        for (const Field &declared : std::as_const(m_definition.fields)) {
+        for (const Parts &parts : std::as_const(m_parts)) {
+            const Field &declared = *parts.declared;
             if (declared.group != group)
                 continue;
-            QWidget *widget = nullptr;
-            QLabel *label = nullptr;
-            if (declared.widget == Field::Widget::Check) {
-                widget = new QCheckBox(declared.caption, box);
-            } else {
-                if (declared.widget == Field::Widget::Notes) {
-                    auto *notes = new QPlainTextEdit(box);
-                    notes->setMaximumHeight(notes->fontMetrics().lineSpacing() * 4 + 12);
-                    widget = notes;
-                    wide = true;
-                } else {
-                    auto *line = new QLineEdit(box);
-                    if (declared.maxLength > 0)
-                        line->setMaxLength(declared.maxLength);
-                    widget = line;
-                }
-                label = new QLabel(declared.caption, box);
-                label->setBuddy(widget);
-                setFieldTag(widget, declared.tag);
-                setUpperCaseOnLeave(widget, declared.upperCase);
-                setKeyFilter(widget, declared.keys);
-                m_behaviour->install(widget);
+            for (QWidget *made : {static_cast<QWidget *>(parts.field), static_cast<QWidget *>(parts.caption),
+                                  static_cast<QWidget *>(parts.name), static_cast<QWidget *>(parts.button)}) {
+                if (made)
+                    made->setParent(box);
             }
-            widget->setObjectName(declared.name);
-            m_fields.insert(declared.name, widget);
-            m_declared.insert(declared.name, &declared);
-
             if (declared.widget == Field::Widget::Notes) {
                 if (pair > 0) {
                     ++line;
                     pair = 0;
                 }
-                grid->addWidget(label, line, 0, Qt::AlignTop);
-                grid->addWidget(widget, line, 1, 1, pairs * 2 - 1);
+                wide = true;
+                block.place(grid, declared.name, line, 0, pairs * 2 - 1);
+                grid->setAlignment(parts.caption, Qt::AlignTop);
                 ++line;
                 continue;
             }
-            if (label)
-                grid->addWidget(label, line, pair * 2);
-            grid->addWidget(widget, line, pair * 2 + 1);
+            block.place(grid, declared.name, line, pair * 2);
             if (++pair == pairs) {
                 pair = 0;
                 ++line;
@@ -211,6 +270,63 @@ void RecordScreen::buildFields(QLayout *into)
             ++groupRow;
         }
     }
+}
+
+QWidget *RecordScreen::FieldBlock::frame() const
+{
+    return m_screen.m_frame;
+}
+
+QStringList RecordScreen::FieldBlock::names() const
+{
+    QStringList names;
+    for (const Parts &parts : m_screen.m_parts)
+        names.append(parts.declared->name);
+    return names;
+}
+
+QWidget *RecordScreen::FieldBlock::field(const QString &name) const
+{
+    return m_screen.field(name);
+}
+
+QLabel *RecordScreen::FieldBlock::caption(const QString &name) const
+{
+    return m_screen.caption(name);
+}
+
+QLabel *RecordScreen::FieldBlock::nameLabel(const QString &name) const
+{
+    return m_screen.nameLabel(name);
+}
+
+QPushButton *RecordScreen::FieldBlock::button(const QString &name) const
+{
+    return m_screen.fieldButton(name);
+}
+
+QLayout *RecordScreen::FieldBlock::cell(const QString &name) const
+{
+    auto *cell = new QHBoxLayout;
+    cell->setContentsMargins(0, 0, 0, 0);
+    QLabel *shown = nameLabel(name);
+    // Beside a name, the code keeps its width and the name takes the room left.
+    cell->addWidget(field(name), shown ? 0 : 1);
+    if (QPushButton *pick = button(name))
+        cell->addWidget(pick);
+    if (shown)
+        cell->addWidget(shown, 1);
+    return cell;
+}
+
+void RecordScreen::FieldBlock::place(QGridLayout *grid, const QString &name, int row, int column, int span) const
+{
+    if (QLabel *label = caption(name))
+        grid->addWidget(label, row, column);
+    if (button(name) || nameLabel(name))
+        grid->addLayout(cell(name), row, column + 1, 1, span);
+    else
+        grid->addWidget(field(name), row, column + 1, 1, span);
 }
 
 QWidget *RecordScreen::buildNavigator()
@@ -260,6 +376,30 @@ QString RecordScreen::recordCaption() const
     return m_caption->text();
 }
 
+QWidget *RecordScreen::field(const QString &name) const
+{
+    const int index = m_partIndex.value(name, -1);
+    return index >= 0 ? m_parts.at(index).field : nullptr;
+}
+
+QLabel *RecordScreen::caption(const QString &name) const
+{
+    const int index = m_partIndex.value(name, -1);
+    return index >= 0 ? m_parts.at(index).caption : nullptr;
+}
+
+QLabel *RecordScreen::nameLabel(const QString &name) const
+{
+    const int index = m_partIndex.value(name, -1);
+    return index >= 0 ? m_parts.at(index).name : nullptr;
+}
+
+QPushButton *RecordScreen::fieldButton(const QString &name) const
+{
+    const int index = m_partIndex.value(name, -1);
+    return index >= 0 ? m_parts.at(index).button : nullptr;
+}
+
 QString RecordScreen::text(const QString &name) const
 {
     return fieldText(field(name));
@@ -268,6 +408,79 @@ QString RecordScreen::text(const QString &name) const
 void RecordScreen::setText(const QString &name, const QString &text)
 {
     setFieldText(field(name), text);
+}
+
+int RecordScreen::listIndex(const QString &name) const
+{
+    const auto *list = qobject_cast<const QComboBox *>(field(name));
+    return list ? list->currentIndex() : -1;
+}
+
+void RecordScreen::setListIndex(const QString &name, int index)
+{
+    if (auto *list = qobject_cast<QComboBox *>(field(name)))
+        list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+void RecordScreen::showName(const QString &name)
+{
+    const int index = m_partIndex.value(name, -1);
+    if (index < 0 || !m_parts.at(index).name || !m_parts.at(index).declared->lookup)
+        return;
+    const Parts &parts = m_parts.at(index);
+    const QString code = fieldText(parts.field).trimmed();
+    QString found;
+    if (!code.isEmpty())
+        guarded(name, [&] { found = parts.declared->lookup(code); });
+    setNameText(name, found);
+}
+
+void RecordScreen::setNameText(const QString &name, const QString &text)
+{
+    if (QLabel *label = nameLabel(name)) {
+        label->setText(text);
+        label->setToolTip(text);
+    }
+}
+
+void RecordScreen::setLocked(const QString &name, bool locked)
+{
+    if (locked)
+        m_locked.insert(name);
+    else
+        m_locked.remove(name);
+    const int index = m_partIndex.value(name, -1);
+    if (index >= 0)
+        setFieldEditable(m_parts.at(index).field, editableIn(m_parts.at(index), m_mode));
+}
+
+QWidget *RecordScreen::missingMandatory() const
+{
+    return m_behaviour->missingMandatory();
+}
+
+QPushButton *RecordScreen::command(Command which) const
+{
+    switch (which) {
+    case Command::Add:
+        return m_cmdadd;
+    case Command::Edit:
+        return m_cmdedit;
+    case Command::Save:
+        return m_cmdupdate;
+    case Command::Find:
+        return m_cmdfind;
+    case Command::Delete:
+        return m_cmddelete;
+    case Command::Close:
+        return m_cmdclose;
+    }
+    return nullptr;
+}
+
+void RecordScreen::setCommandShown(Command which, bool shown)
+{
+    command(which)->setVisible(shown);
 }
 
 QVariant RecordScreen::currentValue(const QString &column) const
@@ -287,13 +500,17 @@ void RecordScreen::showRow(int row)
 {
     m_row = row >= 0 && row < m_table->size() ? row : -1;
     const bool decode = m_definition.options.decodeOnLeave;
-    for (const Field &declared : std::as_const(m_definition.fields)) {
-        QWidget *widget = m_fields.value(declared.name);
+    for (const Parts &parts : std::as_const(m_parts)) {
+        const Field &declared = *parts.declared;
         const QVariant stored = m_table->value(m_row, declared.column);
-        if (auto *check = qobject_cast<QCheckBox *>(widget))
+        if (auto *check = qobject_cast<QCheckBox *>(parts.field))
             check->setChecked(stored.toBool());
+        else if (declared.widget == Field::Widget::List)
+            setListIndex(declared.name, stored.isNull() ? 0 : stored.toInt());
         else
-            setFieldText(widget, displayValue(stored, FieldTag::parse(declared.tag), declared.maxLength, decode));
+            setFieldText(parts.field, displayValue(stored, FieldTag::parse(declared.tag), declared.maxLength, decode));
+        if (parts.name && declared.lookup)
+            showName(declared.name);
     }
     m_caption->setText(QStringLiteral("Record: ") + QString::number(m_row + 1));
     if (m_row >= 0)
@@ -321,6 +538,23 @@ bool RecordScreen::guarded(const QString &command, const std::function<void()> &
     return guardedStep(m_dialogs, objectName() + QLatin1Char('.') + command, step);
 }
 
+bool RecordScreen::editableIn(const Parts &parts, Mode mode) const
+{
+    if (mode == Mode::Browse || !parts.declared->typed || m_locked.contains(parts.declared->name))
+        return false;
+    // The code is typed only for a new row.
+    return mode == Mode::Adding || parts.declared->name != m_definition.codeField;
+}
+
+QWidget *RecordScreen::firstField(Mode mode) const
+{
+    for (const Parts &parts : m_parts) {
+        if (editableIn(parts, mode) && parts.field->isVisibleTo(this))
+            return parts.field;
+    }
+    return nullptr;
+}
+
 void RecordScreen::setMode(Mode mode, QWidget *focus)
 {
     m_mode = mode;
@@ -329,7 +563,7 @@ void RecordScreen::setMode(Mode mode, QWidget *focus)
     m_chkModifica->setChecked(mode == Mode::Editing);
     m_cmdadd->setEnabled(browse);
     m_cmdedit->setEnabled(browse);
-    m_cmdfind->setEnabled(browse && m_opener.canOpen(tableSearch));
+    m_cmdfind->setEnabled(browse && m_opener.canOpen(m_definition.findScreen));
     m_cmdclose->setEnabled(browse);
     m_cmdupdate->setEnabled(!browse);
     m_cmddelete->setEnabled(true);
@@ -337,15 +571,27 @@ void RecordScreen::setMode(Mode mode, QWidget *focus)
     m_navigator->setEnabled(browse);
     m_grid->setEnabled(browse);
     m_toolbar->setEnabled(browse);
-    // The focus moves before the field block is switched off, so that it does not wander
-    // through the fields.
+    // The focus moves before the fields turn read-only, so that it leaves the field being
+    // typed in as the user would.
     if (browse && focus)
         focus->setFocus();
-    m_frame->setEnabled(!browse);
-    if (QWidget *code = field(m_definition.codeField))
-        code->setEnabled(mode == Mode::Adding);
-    if (!browse && focus)
+    for (const Parts &parts : std::as_const(m_parts)) {
+        setFieldEditable(parts.field, editableIn(parts, mode));
+        if (parts.button)
+            parts.button->setEnabled(!browse);
+    }
+    if (!browse && focus) {
+        // A field clicked into while it was read-only is entered anew, now for typing.
+        if (focus->hasFocus())
+            focus->clearFocus();
         focus->setFocus();
+    }
+}
+
+void RecordScreen::onFieldEntered(QWidget *entered)
+{
+    if (m_mode != Mode::Browse)
+        fieldEntered(entered);
 }
 
 void RecordScreen::fieldLeft(QWidget *left)
@@ -361,12 +607,13 @@ void RecordScreen::fieldLeft(QWidget *left)
     if (left == field(m_definition.codeField) && m_mode == Mode::Adding && next != m_cmdupdate)
         codeLeft();
     checkField(left);
+    showName(left->objectName());
 }
 
 void RecordScreen::codeLeft()
 {
     QWidget *code = field(m_definition.codeField);
-    const Field &declared = *m_declared.value(m_definition.codeField);
+    const Field &declared = *m_parts.at(m_partIndex.value(m_definition.codeField)).declared;
     QString typed = fieldText(code);
     if (typed.isEmpty()) {
         m_dialogs.message(QStringLiteral("Il codice deve essere indicato..."));
@@ -391,12 +638,19 @@ void RecordScreen::showMessage(const Message &message)
 
 bool RecordScreen::collectValues(QVariantMap *values)
 {
-    for (const Field &declared : std::as_const(m_definition.fields)) {
+    for (const Parts &parts : std::as_const(m_parts)) {
+        const Field &declared = *parts.declared;
         if (declared.column.isEmpty())
             continue;
-        QWidget *widget = m_fields.value(declared.name);
+        QWidget *widget = parts.field;
         if (auto *check = qobject_cast<QCheckBox *>(widget)) {
             values->insert(declared.column, check->isChecked());
+            continue;
+        }
+        if (declared.widget == Field::Widget::List) {
+            // A stored position the list does not have is kept as it is.
+            if (listIndex(declared.name) >= 0)
+                values->insert(declared.column, listIndex(declared.name));
             continue;
         }
         // As leaving the field would have made it, should the save come first.
@@ -438,23 +692,25 @@ void RecordScreen::add()
     const QScopedValueRollback command(m_inCommand, true);
     m_rowBeforeAdd = m_row;
     m_state.adding = true;
-    for (QWidget *widget : std::as_const(m_fields)) {
-        if (auto *check = qobject_cast<QCheckBox *>(widget))
+    for (const Parts &parts : std::as_const(m_parts)) {
+        if (auto *check = qobject_cast<QCheckBox *>(parts.field))
             check->setChecked(false);
+        else if (parts.declared->widget == Field::Widget::List)
+            setListIndex(parts.declared->name, 0);
         else
-            setFieldText(widget, QString());
+            setFieldText(parts.field, QString());
+        setNameText(parts.declared->name, QString());
     }
     newRecord();
     QWidget *code = field(m_definition.codeField);
     if (code && m_definition.proposeCode) {
         guarded(QStringLiteral("cmdadd"), [&] {
             const QString next = QString::number(ProssimoCodice(m_definition.table.table) + 1);
-            const int width = m_declared.value(m_definition.codeField)->maxLength;
+            const int width = m_parts.at(m_partIndex.value(m_definition.codeField)).declared->maxLength;
             setFieldText(code, m_definition.padCode ? padCode(next, width) : next);
         });
     }
-    QWidget *first = code ? code : m_behaviour->fields().value(0);
-    setMode(Mode::Adding, first);
+    setMode(Mode::Adding, firstField(Mode::Adding));
 }
 
 void RecordScreen::edit()
@@ -463,14 +719,7 @@ void RecordScreen::edit()
     if (m_table->isEmpty() || m_row < 0)
         return;
     m_editKey = m_table->key(m_row);
-    QWidget *first = nullptr;
-    for (QWidget *candidate : m_behaviour->fields()) {
-        if (candidate != field(m_definition.codeField)) {
-            first = candidate;
-            break;
-        }
-    }
-    setMode(Mode::Editing, first);
+    setMode(Mode::Editing, firstField(Mode::Editing));
 }
 
 void RecordScreen::save()
@@ -478,12 +727,7 @@ void RecordScreen::save()
     const QScopedValueRollback command(m_inCommand, true);
     if (m_mode == Mode::Browse)
         return;
-    if (QWidget *missing = m_behaviour->missingMandatory()) {
-        showMessage(m_definition.mandatory);
-        missing->setFocus();
-        return;
-    }
-    if (!checkBeforeSave())
+    if (!checkMandatory() || !checkBeforeSave())
         return;
     QWidget *code = field(m_definition.codeField);
     const bool adding = m_mode == Mode::Adding;
@@ -495,7 +739,7 @@ void RecordScreen::save()
             return;
         }
         if (m_definition.padCode)
-            setFieldText(code, padCode(fieldText(code), m_declared.value(m_definition.codeField)->maxLength));
+            setFieldText(code, padCode(fieldText(code), m_parts.at(m_partIndex.value(m_definition.codeField)).declared->maxLength));
     }
     QVariantMap values;
     if (!collectValues(&values))
@@ -544,6 +788,18 @@ void RecordScreen::save()
         m_dialogs.message(QStringLiteral("Non riesco a leggere record ") + shown, Dialogs::Icon::Information,
                           QStringLiteral("Attenzione"));
     }
+    if (m_definition.commands.closeAfterSave)
+        closeScreen();
+}
+
+bool RecordScreen::checkMandatory()
+{
+    QWidget *missing = m_behaviour->missingMandatory();
+    if (!missing)
+        return true;
+    showMessage(m_definition.mandatory);
+    missing->setFocus();
+    return false;
 }
 
 void RecordScreen::cancel()
@@ -573,7 +829,7 @@ void RecordScreen::remove()
     if (!deleteAllowed() || !confirmDelete())
         return;
     const int row = m_row;
-    guarded(QStringLiteral("cmddelete"), [&] {
+    const bool removed = guarded(QStringLiteral("cmddelete"), [&] {
         db::Transaction transaction(db::company());
         removeAlso(row);
         m_table->remove(m_table->key(row));
@@ -589,6 +845,8 @@ void RecordScreen::remove()
     }
     m_deleteCaption = deleteCaptionAfterUse;
     setMode(Mode::Browse, nullptr);
+    if (removed && m_definition.commands.closeAfterDelete)
+        closeScreen();
 }
 
 void RecordScreen::find()
@@ -606,18 +864,24 @@ void RecordScreen::findRecord()
 {
     m_state.tableKind = m_definition.findKind;
     m_state.searchResult.clear();
-    m_opener.open(tableSearch, this);
+    m_opener.open(m_definition.findScreen, this);
     const QString chosen = m_state.searchResult;
     if (chosen.isEmpty())
         return;
-    const Field *code = m_declared.value(m_definition.codeField);
-    const int row = code ? m_table->find(code->column, chosen) : -1;
+    const int codeIndex = m_partIndex.value(m_definition.codeField, -1);
+    const int row = codeIndex >= 0 ? m_table->find(m_parts.at(codeIndex).declared->column, chosen) : -1;
     if (row < 0) {
         m_dialogs.message(QStringLiteral("Non riesco a leggere record ") + chosen, Dialogs::Icon::Information,
                           QStringLiteral("Attenzione"));
         return;
     }
     showRow(row);
+}
+
+void RecordScreen::closeScreen()
+{
+    m_closing = true;
+    accept();
 }
 
 void RecordScreen::reject()

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
@@ -18,6 +19,15 @@ void describeButton(QAbstractButton *button, const QString &text)
 {
     button->setAccessibleName(text);
     button->setToolTip(text);
+}
+
+QLabel *contentLabel(QWidget *parent, const QString &name, const QString &description)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAccessibleDescription(description);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
 }
 
 void setUpRowView(QTableView *view)

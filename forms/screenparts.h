@@ -4,6 +4,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QLabel;
 class QPushButton;
 class QTableView;
 class QTableWidget;
@@ -17,6 +18,11 @@ QPushButton *commandButton(QWidget *parent, const QString &name, const QString &
 
 // What a screen reader says and the tooltip shows for a button that shows only an icon.
 void describeButton(QAbstractButton *button, const QString &text);
+
+// A label that shows content (a name looked up, a formula, a total). Assistive tools read the
+// content itself, with what it is as its description: a fixed name never takes the place of
+// its text. The text can be selected with the mouse and copied.
+QLabel *contentLabel(QWidget *parent, const QString &name, const QString &description);
 
 // A list of rows in a grid, read only: whole rows chosen one at a time (no "select all"
 // corner), rows as high as their text, Tab moving on to the next control.

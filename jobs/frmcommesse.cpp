@@ -2,7 +2,6 @@
 
 #include "forms/program_state.h"
 #include "forms/fieldrules.h"
-#include "forms/messages.h"
 #include "forms/numberformat.h"
 #include "forms/opener.h"
 #include "jobs/joborders.h"
@@ -11,7 +10,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -39,7 +37,8 @@ RecordScreen::Definition definition(const QString &account)
     d.fields = {
         // The accelerators leave the commands' letters (A, M, R, T, E, C, U) to the commands.
         // The internal number is never typed and "Data Ordine" has no letter left.
-        Field(codeField, "codice", "Numero interno :").limit(6).filter(KeyFilter::Digits),
+        // The internal number is always the next one; nobody types it.
+        Field(codeField, "codice", "Numero interno :").limit(6).filter(KeyFilter::Digits).readOnly(),
         Field(createdField, "DATAINS", "&Data creazione:").tagged("DAT OBB").limit(10),
         Field(descriptionField, "DESCRIZIONE", "De&scrizione :").tagged("OBB").limit(100),
         Field("txtFields_2", "UBICAZIONE", "U&bicazione  cantiere  :").limit(100),
@@ -63,6 +62,9 @@ RecordScreen::Definition definition(const QString &account)
               {QStringLiteral("Stato"), QStringLiteral("Chiusa"), QString()}};
     d.mandatory = {QStringLiteral("Dato obbligatorio non immesso o non valido"), Dialogs::Icon::Information,
                    QStringLiteral("Attenzione !")};
+    // Find picks one of the customer's jobs.
+    d.findScreen = QStringLiteral("frmcommesse_trova");
+    d.size = QSize(860, 680);
     return d;
 }
 
@@ -97,16 +99,9 @@ FrmCommesse::FrmCommesse(ProgramState &state, Dialogs &dialogs, Opener &opener, 
                                 QStringLiteral("&Lista movim."), QStringLiteral("Archivio"), QStringLiteral("Documenti")};
     for (int index = 0; index < elsewhere.size(); ++index)
         addToolbarButton(QStringLiteral("cmdtoolbar_") + QString::number(index), elsewhere.at(index))->setEnabled(false);
-    // The internal number is always the next one; nobody types it.
-    static_cast<QLineEdit *>(field(codeField))->setReadOnly(true);
-    // Notes take a few lines, so that the list keeps room for the customer's jobs.
-    for (const char *notes : {"txtFields_11", "txtFields_12"})
-        field(QString::fromLatin1(notes))->setMaximumHeight(fontMetrics().lineSpacing() * 4 + 12);
     if (auto *grid = findChild<QTableView *>(QStringLiteral("DBGrid1")))
         grid->setColumnWidth(2, 420);
     rowShown();
-    resize(860, 680);
-    CentraSchermata(this);
 
     if (found.isEmpty()) {
         dialogs.message(QStringLiteral("Non è indicato un committente per questa commessa o il committente non esiste"),

@@ -4,10 +4,9 @@
 #include "db/dberror.h"
 #include "forms/dialogs.h"
 #include "forms/fieldbehaviour.h"
-#include "forms/fieldrules.h"
 #include "forms/opener.h"
+#include "forms/printrequest.h"
 #include "reports/busycursor.h"
-#include "reports/exports.h"
 #include "reports/reporterror.h"
 #include "reports/schedules.h"
 
@@ -82,18 +81,16 @@ QLineEdit *FrmStampeAutomezzi::dateField(int index, FieldBehaviour *behaviour)
 
 void FrmStampeAutomezzi::ok()
 {
-    const QString from = NormalizzaData(m_from->text(), m_state.workingYear);
-    const QString to = NormalizzaData(m_to->text(), m_state.workingYear);
     const int choice = m_combo1->currentText().section(QLatin1Char('-'), 0, 0).toInt();
-    const SchedulePrint schedule = schedulePrint(choice, from, to);
-    m_from->setText(schedule.fromDate);
-    m_to->setText(schedule.toDate);
-    m_state.fromDateText = schedule.fromDate;
-    m_state.toDateText = schedule.toDate;
-
+    const PrintRequest request{100 + choice, {{QStringLiteral("dadata"), m_from->text()}, {QStringLiteral("adata"), m_to->text()}}};
     try {
         const BusyCursor busy;
-        exportVehicles(m_state.reportDatabase);
+        // The same preparation as `zebadmin stampa`, so the screen and the command print alike.
+        prepareSchedule(m_state, request);
+    } catch (const PrintRequestError &error) {
+        m_dialogs.message(error.message(), Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+        (error.parameter() == QLatin1String("adata") ? m_to : m_from)->setFocus();
+        return;
     } catch (const ReportError &error) {
         m_dialogs.message(error.message(), Dialogs::Icon::Warning, QStringLiteral("Attenzione!"));
         return;
@@ -102,9 +99,8 @@ void FrmStampeAutomezzi::ok()
                           Dialogs::Icon::Critical, QStringLiteral("Errore"));
         return;
     }
-
-    m_state.selectionFormula = schedule.selectionFormula;
-    m_state.reportCode = schedule.reportCode;
+    m_from->setText(m_state.fromDateText);
+    m_to->setText(m_state.toDateText);
     m_opener.open(QStringLiteral("frmprint"), this);
 }
 

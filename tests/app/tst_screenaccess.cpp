@@ -1,6 +1,7 @@
 #include "app/frmpianificazione.h"
 #include "programfixture.h"
 #include "support/companyrows.h"
+#include "support/layoutcheck.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -190,6 +191,30 @@ private Q_SLOTS:
         QVERIFY(p.script.finished());
         QCOMPARE(faults.join(QLatin1Char('\n')), QString());
         QCOMPARE(p.dialogs.texts(), QStringList());
+    }
+
+    // Every screen fits the display of an office computer, with all its commands in reach.
+    void registeredScreenFits_data() { registeredScreen_data(); }
+    void registeredScreenFits()
+    {
+        QFETCH(QString, name);
+        Program p;
+        QStringList faults = {QStringLiteral("not opened")};
+        p.script.then(QString(), [&](QDialog *screen) {
+            faults = fitFaults(screen);
+            screen->done(QDialog::Rejected);
+        });
+        p.screens.open(name, nullptr);
+        QVERIFY(p.script.finished());
+        QCOMPARE(faults.join(QLatin1Char('\n')), QString());
+    }
+
+    void mainWindowFits()
+    {
+        Program p;
+        FrmPianificazione window(p.state, p.dialogs, p.screens);
+        window.show();
+        QCOMPARE(fitFaults(&window).join(QLatin1Char('\n')), QString());
     }
 
     void mainWindow()

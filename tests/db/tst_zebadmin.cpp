@@ -44,9 +44,8 @@ private Q_SLOTS:
             << "upgrade" << "init" << 0 << "Aggiornato %1: 0 tabelle o colonne aggiunte\n" << "";
         QTest::newRow("unknown command") << "export" << "init" << 2 << ""
                                          << "Uso: zebadmin init PERCORSO | demo PERCORSO | upgrade PERCORSO\n"
-                                            "       zebadmin stampa PERCORSO --codice N --pdf FILE [--formula F] [--dadata GG/MM/AAAA]\n"
-                                            "                [--adata GG/MM/AAAA] [--filtro1..4 TESTO] [--ddt CONTO|COMMESSA|AUTOMEZZO]\n"
-                                            "                [--data GG/MM/AAAA]\n";
+                                            "       zebadmin stampa PERCORSO --codice N --pdf FILE [--data GG/MM/AAAA] [parametri del codice]\n"
+                                            "       zebadmin --help\n";
     }
 
     void commands()

@@ -1,6 +1,8 @@
 #include "forms/fieldbehaviour.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -49,6 +51,41 @@ QColor base(const QWidget *widget)
 {
     return widget->palette().color(QPalette::Active, QPalette::Base);
 }
+
+// Where a click ticks a check box.
+QPoint onTheBox(const QCheckBox *check)
+{
+    return QPoint(8, check->height() / 2);
+}
+
+// A text, a list, a check box and another text, in tab order.
+struct MixedScreen {
+    MixedScreen() : behaviour(QStringLiteral("2019"), {})
+    {
+        auto *layout = new QVBoxLayout(&dialog);
+        first = new QLineEdit(&dialog);
+        list = new QComboBox(&dialog);
+        list->addItems({QStringLiteral(" "), QStringLiteral("OK"), QStringLiteral("KO")});
+        check = new QCheckBox(QStringLiteral("Flag"), &dialog);
+        last = new QLineEdit(&dialog);
+        for (QWidget *field : {static_cast<QWidget *>(first), static_cast<QWidget *>(list), static_cast<QWidget *>(check),
+                               static_cast<QWidget *>(last)}) {
+            layout->addWidget(field);
+            behaviour.install(field);
+        }
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        if (!QTest::qWaitForWindowActive(&dialog))
+            qFatal("screen not active");
+    }
+
+    QDialog dialog;
+    FieldBehaviour behaviour;
+    QLineEdit *first = nullptr;
+    QComboBox *list = nullptr;
+    QCheckBox *check = nullptr;
+    QLineEdit *last = nullptr;
+};
 
 } // namespace
 
@@ -113,6 +150,86 @@ private Q_SLOTS:
         QCOMPARE(base(screen.line("name")), QColor(Qt::white));
         QCOMPARE(base(screen.notes), QColor(Qt::yellow));
         QVERIFY(!screen.notes->textCursor().hasSelection());
+    }
+
+    // Enter walks through lists and check boxes as through texts; a list keeps its arrows for
+    // choosing, Space still ticks a check box.
+    void listsAndChecksInTheChain()
+    {
+        MixedScreen screen;
+        screen.first->setFocus();
+        QTest::keyClick(screen.first, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), screen.list);
+        QCOMPARE(screen.list->palette().color(QPalette::Active, QPalette::Button), QColor(Qt::yellow));
+        QTest::keyClick(screen.list, Qt::Key_Down);
+        QCOMPARE(screen.list->currentIndex(), 1);
+        QTest::keyClick(screen.list, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), screen.check);
+        QTest::keyClick(screen.check, Qt::Key_Space);
+        QVERIFY(screen.check->isChecked());
+        QTest::keyClick(screen.check, Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(), screen.last);
+        QTest::keyClick(screen.last, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), screen.check);
+        QTest::keyClick(screen.check, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), screen.list);
+    }
+
+    // A field that may not be edited keeps its value against keys and clicks, is passed by Tab
+    // and keeps a legible text; made editable again it takes input and the Tab stop back.
+    void readOnlyFields()
+    {
+        MixedScreen screen;
+        screen.first->setText(QStringLiteral("ROSSI"));
+        for (QWidget *field : {static_cast<QWidget *>(screen.first), static_cast<QWidget *>(screen.list),
+                               static_cast<QWidget *>(screen.check)})
+            setFieldEditable(field, false);
+        QTest::keyClicks(screen.first, "x");
+        QTest::keyClick(screen.list, Qt::Key_Down);
+        QTest::mouseClick(screen.check, Qt::LeftButton, {}, onTheBox(screen.check));
+        QTest::keyClick(screen.check, Qt::Key_Space);
+        QCOMPARE(screen.first->text(), QStringLiteral("ROSSI"));
+        QCOMPARE(screen.list->currentIndex(), 0);
+        QVERIFY(!screen.check->isChecked());
+        QVERIFY(screen.first->isEnabled() && screen.list->isEnabled() && screen.check->isEnabled());
+        QCOMPARE(screen.first->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(screen.list->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(screen.first->palette().color(QPalette::Active, QPalette::Text),
+                 screen.last->palette().color(QPalette::Active, QPalette::Text));
+        // clicked into to copy: no yellow, nothing selected for typing over
+        QTest::mouseClick(screen.first, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), screen.first);
+        QVERIFY(base(screen.first) != QColor(Qt::yellow));
+
+        for (QWidget *field : {static_cast<QWidget *>(screen.first), static_cast<QWidget *>(screen.list),
+                               static_cast<QWidget *>(screen.check)})
+            setFieldEditable(field, true);
+        QCOMPARE(screen.list->focusPolicy(), Qt::WheelFocus);
+        QTest::keyClick(screen.list, Qt::Key_Down);
+        QTest::mouseClick(screen.check, Qt::LeftButton, {}, onTheBox(screen.check));
+        QCOMPARE(screen.list->currentIndex(), 1);
+        QVERIFY(screen.check->isChecked());
+        QCOMPARE(base(screen.first), QColor(Qt::white));
+    }
+
+    // A text longer than its field shows its beginning: when given, entered and left.
+    void longTextShowsItsBeginning()
+    {
+        MixedScreen screen;
+        screen.first->setFixedWidth(60);
+        const QString text = QStringLiteral("IMPRESA EDILE COSTRUZIONI GENERALI DI ROSSI MARIO");
+        setFieldText(screen.first, text);
+        QCOMPARE(screen.first->cursorPosition(), 0);
+        screen.last->setFocus();
+        QTest::keyClick(screen.last, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), screen.first);
+        QCOMPARE(screen.first->selectedText(), text);
+        QCOMPARE(screen.first->cursorPosition(), 0);
+        screen.first->end(false);
+        QTest::keyClicks(screen.first, " SRL");
+        QTest::keyClick(screen.first, Qt::Key_Return);
+        QCOMPARE(screen.first->text(), text + QStringLiteral(" SRL"));
+        QCOMPARE(screen.first->cursorPosition(), 0);
     }
 
     void leavingADate_data()
@@ -244,6 +361,16 @@ private Q_SLOTS:
         screen.line("name")->setText(name);
         QWidget *found = screen.behaviour.missingMandatory();
         QCOMPARE(found ? found->objectName() : QString(), missing);
+    }
+
+    void mandatoryList()
+    {
+        MixedScreen screen;
+        setFieldTag(screen.list, QStringLiteral("OBB"));
+        QVERIFY(mandatoryMissing(screen.list));
+        screen.list->setCurrentIndex(2);
+        QVERIFY(!mandatoryMissing(screen.list));
+        QCOMPARE(screen.behaviour.missingMandatory(), nullptr);
     }
 };
 

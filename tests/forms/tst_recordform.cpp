@@ -6,13 +6,20 @@
 #include "support/screentest.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -115,6 +122,89 @@ protected:
     }
 };
 
+
+// Shaped like a work report, to show what a screen can ask for besides plain fields: a list
+// stored as a position, a customer code with its name beside it and a search button, its own
+// arrangement of the fields, a default filled on entry, its own save check, other commands.
+class SheetsScreen final : public RecordScreen {
+public:
+    SheetsScreen(ProgramState &state, Dialogs &dialogs, Opener &opener) : RecordScreen(state, dialogs, opener, nullptr)
+    {
+        Definition definition;
+        definition.name = QStringLiteral("frmfogli");
+        definition.title = QStringLiteral("Fogli");
+        definition.table = {QStringLiteral("ZEB_FOGLILAV"), QStringLiteral("SELECT * FROM ZEB_FOGLILAV ORDER BY IDFOGLIO"),
+                            {}, {QStringLiteral("IDFOGLIO")}};
+        definition.fields = {
+            Field("txtFields_1", "DATREG", "Data  :").tagged("DAT OBB").limit(10),
+            Field("Combo1", "TIPOLAVORO", "Tipo Lavoro:").list({"", "Edile", "Meccanico int.", "Meccanico est."}),
+            Field("txtFields_2", "CODCONTO", "Cod. cliente :").limit(8)
+                .named("Lbltesta_0", [](const QString &code) {
+                    QSqlQuery query = db::select(db::company(), QStringLiteral("SELECT RagSoc FROM PIACON WHERE RifConto = ?"),
+                                                 {code});
+                    return query.next() ? query.value(0).toString() : QString();
+                })
+                .button("Command2_0", "Cerca cliente"),
+            Field("Check1", "FLAG", "Flag").check(),
+            Field("txtFields_39", "NOTE", "Descrizione estesa :").notes(),
+        };
+        definition.grid = {{"IDFOGLIO", "Id", ""}};
+        definition.commands.find.name = QStringLiteral("Cmdfind");
+        definition.commands.close.caption = QStringLiteral("C&hiudi");
+        definition.commands.edit.shown = false;
+        definition.commands.closeAfterSave = true;
+        setUp(definition);
+        connect(fieldButton("txtFields_2"), &QPushButton::clicked, this, [this] {
+            this->opener().open(QStringLiteral("frmfindclifor"), this);
+            setText(QStringLiteral("txtFields_2"), this->state().searchResult);
+            showName(QStringLiteral("txtFields_2"));
+        });
+    }
+
+protected:
+    // The date and the kind of work side by side, the customer under them, in a frame of the
+    // screen's own; the notes below.
+    void layOutFields(FieldBlock &block) override
+    {
+        auto *head = new QGroupBox(QStringLiteral("Testata"), block.frame());
+        head->setObjectName(QStringLiteral("FrameTesta"));
+        auto *grid = new QGridLayout(head);
+        for (const QString &name : block.names()) {
+            if (name != QLatin1String("txtFields_39"))
+                block.field(name)->setParent(head);
+            for (QWidget *part : {static_cast<QWidget *>(block.caption(name)), static_cast<QWidget *>(block.nameLabel(name)),
+                                  static_cast<QWidget *>(block.button(name))}) {
+                if (part && name != QLatin1String("txtFields_39"))
+                    part->setParent(head);
+            }
+        }
+        block.place(grid, QStringLiteral("txtFields_1"), 0, 0);
+        block.place(grid, QStringLiteral("Combo1"), 0, 2);
+        block.place(grid, QStringLiteral("txtFields_2"), 1, 0, 3);
+        grid->addWidget(block.field(QStringLiteral("Check1")), 2, 1);
+        auto *layout = new QVBoxLayout(block.frame());
+        layout->addWidget(head);
+        auto *notes = new QHBoxLayout;
+        notes->addWidget(block.caption(QStringLiteral("txtFields_39")));
+        notes->addWidget(block.field(QStringLiteral("txtFields_39")));
+        layout->addLayout(notes);
+    }
+    void fieldEntered(QWidget *entered) override
+    {
+        if (entered == field(QStringLiteral("txtFields_1")) && text(QStringLiteral("txtFields_1")).isEmpty())
+            setText(QStringLiteral("txtFields_1"), state().workingDate);
+    }
+    bool checkMandatory() override
+    {
+        if (!text(QStringLiteral("txtFields_2")).trimmed().isEmpty())
+            return true;
+        dialogs().message(QStringLiteral("Dato obbligatorio non inserito o non valido [ 2]"), Dialogs::Icon::Information,
+                          QStringLiteral("Attenzione!"));
+        fieldButton(QStringLiteral("txtFields_2"))->setFocus();
+        return false;
+    }
+};
+
 } // namespace
 
 class TestRecordForm : public QObject, private ScreenTest<SitesScreen> {
@@ -126,6 +216,51 @@ private:
         m_fixture->exec(QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione, indirizzo) VALUES (?, ?, ?)"),
                         {code, name, address});
     }
+    void addSheet(int id, const QVariant &kind, const QString &account, const QVariant &date = QDate(2019, 3, 1))
+    {
+        m_fixture->exec(QStringLiteral("INSERT INTO ZEB_FOGLILAV (IDFOGLIO, DATREG, TIPOLAVORO, CODCONTO) VALUES (?, ?, ?, ?)"),
+                        {id, date, kind, account});
+    }
+    void addCustomer(const QString &account, const QString &name)
+    {
+        m_fixture->exec(QStringLiteral("INSERT INTO PIACON (Mastro, Codice, RifConto, RagSoc) VALUES (?, ?, ?, ?)"),
+                        {account.left(4), account.mid(4), account, name});
+    }
+    std::unique_ptr<SheetsScreen> sheets()
+    {
+        m_state.workingDate = QStringLiteral("15/03/2019");
+        auto screen = std::make_unique<SheetsScreen>(m_state, m_dialogs, m_opener);
+        if (!showActive(screen.get()))
+            qFatal("screen not active");
+        return screen;
+    }
+    // The contrast of two colours as accessibility guidelines measure it (1 to 21).
+    static double contrast(const QColor &a, const QColor &b)
+    {
+        const auto luminance = [](const QColor &colour) {
+            const auto channel = [](double value) {
+                return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+        };
+        const double lighter = std::max(luminance(a), luminance(b));
+        const double darker = std::min(luminance(a), luminance(b));
+        return (lighter + 0.05) / (darker + 0.05);
+    }
+    // Row and column of a widget or layout in a grid.
+    static QPoint cellOf(QGridLayout *grid, QLayoutItem *item)
+    {
+        for (int i = 0; i < grid->count(); ++i) {
+            if (grid->itemAt(i) == item) {
+                int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+                return QPoint(column, row);
+            }
+        }
+        return QPoint(-1, -1);
+    }
+    static QPoint cellOf(QGridLayout *grid, QWidget *widget) { return cellOf(grid, grid->itemAt(grid->indexOf(widget))); }
+
     QString stored(const QString &column, const QString &code) const
     {
         QSqlQuery query = db::select(db::company(),
@@ -133,13 +268,21 @@ private:
                                      {code});
         return query.next() ? query.value(0).toString() : QStringLiteral("<none>");
     }
-    // The state of the commands as the enabling table gives it.
+    // The state of the commands as the enabling table gives it; the field block and the code
+    // field count as open when they can be typed in.
     QString commands() const
     {
+        const auto open = [this](const QString &name) {
+            if (name == QLatin1String("Frame1"))
+                return isFieldEditable(widget("txtFields_1")) && isFieldEditable(widget("txtFields_2"));
+            if (name == QLatin1String("txtid"))
+                return isFieldEditable(widget(name)) && widget(name)->isEnabled();
+            return widget(name)->isEnabled();
+        };
         QString text;
         for (const char *name : {"cmdadd", "cmdedit", "cmdupdate", "cmdfind", "cmddelete", "cmdclose", "Frame1",
                                  "txtid", "DBGrid1", "Data1", "FrmToolbar"})
-            text += widget(QString::fromLatin1(name))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+            text += open(QString::fromLatin1(name)) ? QLatin1Char('1') : QLatin1Char('0');
         return text;
     }
 
@@ -477,6 +620,200 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->count("COMMESSE"), 2);
         QCOMPARE(m_fixture->count("MovCOMM"), 0);
         QCOMPARE(screen->recordCaption(), QStringLiteral("Record: 2"));
+    }
+
+    // Fields that may not be edited are read-only, not switched off: their text keeps a
+    // contrast a reader can take in, Tab passes them by, a click reaches them to copy.
+    void readOnlyLook()
+    {
+        addSite("000001", "ROMA", "VIA APPIA");
+        open();
+        for (const char *name : {"txtid", "txtFields_1", "txtFields_2"}) {
+            QLineEdit *field = line(QString::fromLatin1(name));
+            QVERIFY2(field->isEnabled() && field->isReadOnly(), name);
+            QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
+            const QPalette palette = field->palette();
+            QVERIFY2(contrast(palette.color(QPalette::Active, QPalette::Text),
+                              palette.color(QPalette::Active, QPalette::Base)) >= 4.5, name);
+            QVERIFY2(palette.color(QPalette::Active, QPalette::Base) != QColor(Qt::white), name);
+        }
+        click("cmdedit");
+        QVERIFY(!line("txtFields_1")->isReadOnly());
+        QCOMPARE(line("txtFields_2")->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+        QVERIFY(line("txtid")->isReadOnly());
+        // the code is passed by: Up from the first field goes back to no field of the block
+        QTest::keyClick(line("txtFields_1"), Qt::Key_Up);
+        QVERIFY(QApplication::focusWidget() != widget("txtid"));
+    }
+
+    void remembersItsPlace()
+    {
+        open();
+        m_screen->setGeometry(QRect(20, 30, 700, 450));
+        click("cmdclose");
+        open();
+        QCOMPARE(m_screen->geometry(), QRect(20, 30, 700, 450));
+    }
+
+    // A taller window gives its room to the list of rows; the fields keep theirs.
+    void listTakesTheRoom()
+    {
+        open();
+        m_screen->resize(700, 450);
+        m_screen->layout()->activate();
+        const int list = widget("DBGrid1")->height();
+        const int fields = widget("Frame1")->height();
+        m_screen->resize(700, 600);
+        m_screen->layout()->activate();
+        QCOMPARE(widget("DBGrid1")->height(), list + 150);
+        QCOMPARE(widget("Frame1")->height(), fields);
+    }
+
+    // A list field shows and stores the position of its item, walks with Enter like the other
+    // fields and is held while browsing.
+    void listField()
+    {
+        addSheet(1, 2, QString());
+        addSheet(2, QVariant(), QString());
+        auto screen = sheets();
+        auto *kind = control<QComboBox>(screen.get(), "Combo1");
+        QCOMPARE(kind->currentText(), QStringLiteral("Meccanico int."));
+        QCOMPARE(kind->focusPolicy(), Qt::NoFocus);
+        QTest::keyClick(kind, Qt::Key_Down);
+        QTest::mouseClick(kind, Qt::LeftButton);
+        QCOMPARE(kind->currentIndex(), 2);
+        control<QToolButton>(screen.get(), "Data1_next")->click();
+        QCOMPARE(kind->currentIndex(), 0);
+
+        control<QPushButton>(screen.get(), "cmdadd")->click();
+        QCOMPARE(kind->currentIndex(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), kind);
+        QCOMPARE(kind->palette().color(QPalette::Active, QPalette::Button), QColor(Qt::yellow));
+        QTest::keyClick(kind, Qt::Key_Down);
+        QTest::keyClick(kind, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(screen.get(), "txtFields_2"));
+        QCOMPARE(kind->palette().color(QPalette::Active, QPalette::Button), QColor(Qt::white));
+        control<QLineEdit>(screen.get(), "txtFields_2")->setText("01040001");
+        control<QPushButton>(screen.get(), "cmdupdate")->click();
+        QCOMPARE(m_fixture->count("ZEB_FOGLILAV", "TIPOLAVORO = 1 AND CODCONTO = '01040001'"), 1);
+    }
+
+    // The screen arranges its fields; the record screen still makes them with their captions
+    // and rules and switches them with the state.
+    void screenLaysOutItsFields()
+    {
+        auto screen = sheets();
+        auto *head = control<QGroupBox>(screen.get(), "FrameTesta");
+        auto *grid = qobject_cast<QGridLayout *>(head->layout());
+        QVERIFY(grid);
+        auto *date = control<QLineEdit>(screen.get(), "txtFields_1");
+        auto *kind = control<QComboBox>(screen.get(), "Combo1");
+        const auto captionOf = [&](QWidget *field) {
+            for (QLabel *label : screen->findChildren<QLabel *>()) {
+                if (label->buddy() == field)
+                    return label;
+            }
+            return static_cast<QLabel *>(nullptr);
+        };
+        QCOMPARE(cellOf(grid, captionOf(date)), QPoint(0, 0));
+        QCOMPARE(cellOf(grid, date), QPoint(1, 0));
+        QCOMPARE(cellOf(grid, captionOf(kind)), QPoint(2, 0));
+        QCOMPARE(cellOf(grid, kind), QPoint(3, 0));
+        QCOMPARE(captionOf(kind)->text(), QStringLiteral("Tipo Lavoro:"));
+        QVERIFY(head->isAncestorOf(control<QWidget>(screen.get(), "Lbltesta_0")));
+        QCOMPARE(fieldTag(date), QStringLiteral("DAT OBB"));
+        QVERIFY(!isFieldEditable(date) && !isFieldEditable(kind));
+        control<QPushButton>(screen.get(), "cmdadd")->click();
+        QVERIFY(isFieldEditable(date) && isFieldEditable(kind));
+    }
+
+    // A default filled when a field is entered while adding or editing; never while browsing.
+    void fieldEnteredHook()
+    {
+        addSheet(1, 0, QString(), QVariant(QMetaType(QMetaType::QDate)));
+        auto screen = sheets();
+        auto *date = control<QLineEdit>(screen.get(), "txtFields_1");
+        QTest::mouseClick(date, Qt::LeftButton);
+        QCOMPARE(date->text(), QString());
+        control<QPushButton>(screen.get(), "cmdadd")->click();
+        QCOMPARE(QApplication::focusWidget(), date);
+        QCOMPARE(date->text(), QStringLiteral("15/03/2019"));
+        QCOMPARE(date->selectedText(), QStringLiteral("15/03/2019"));
+        // a date typed stays when the field is entered again
+        date->setText("01/03/2019");
+        QTest::keyClick(date, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(date->text(), QStringLiteral("01/03/2019"));
+    }
+
+    // The screen's own save check replaces the mandatory test: its message, its focus, nothing
+    // written.
+    void ownSaveCheck()
+    {
+        auto screen = sheets();
+        control<QPushButton>(screen.get(), "cmdadd")->click();
+        control<QLineEdit>(screen.get(), "txtFields_1")->clear();
+        control<QPushButton>(screen.get(), "cmdupdate")->click();
+        QCOMPARE(m_dialogs.texts(), QStringList{"Dato obbligatorio non inserito o non valido [ 2]"});
+        QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Attenzione!"));
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(screen.get(), "Command2_0"));
+        QCOMPARE(screen->mode(), RecordScreen::Mode::Adding);
+        QCOMPARE(m_fixture->count("ZEB_FOGLILAV"), 0);
+    }
+
+    void commandOptions()
+    {
+        auto screen = sheets();
+        QCOMPARE(control<QPushButton>(screen.get(), "cmdclose")->text(), QStringLiteral("C&hiudi"));
+        QVERIFY(control<QPushButton>(screen.get(), "Cmdfind")->isVisible());
+        QVERIFY(!screen->findChild<QPushButton *>("cmdfind"));
+        // a hidden command stays hidden in every state
+        auto *edit = control<QPushButton>(screen.get(), "cmdedit");
+        QVERIFY(!edit->isVisible());
+        control<QPushButton>(screen.get(), "cmdadd")->click();
+        QVERIFY(!edit->isVisible());
+        control<QLineEdit>(screen.get(), "txtFields_2")->setText("01040001");
+        // a successful save closes this screen
+        control<QPushButton>(screen.get(), "cmdupdate")->click();
+        QCOMPARE(m_fixture->count("ZEB_FOGLILAV"), 1);
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(screen->result(), int(QDialog::Accepted));
+    }
+
+    // Beside a code, the name it stands for and a button to search it.
+    void nameAndButtonBesideAField()
+    {
+        addCustomer("01040001", "ALFA SCAVI");
+        addCustomer("01040002", "BETA EDILE");
+        addSheet(1, 0, "01040001");
+        m_opener.offer(QStringLiteral("frmfindclifor"), [this] { m_state.searchResult = QStringLiteral("01040002"); });
+        auto screen = sheets();
+        auto *name = control<QLabel>(screen.get(), "Lbltesta_0");
+        auto *search = control<QPushButton>(screen.get(), "Command2_0");
+        auto *code = control<QLineEdit>(screen.get(), "txtFields_2");
+        QCOMPARE(name->text(), QStringLiteral("ALFA SCAVI"));
+        // what assistive tools read is the name itself
+        QCOMPARE(name->accessibleName(), QString());
+        QCOMPARE(name->accessibleDescription(), QStringLiteral("Cod. cliente"));
+        QCOMPARE(search->accessibleName(), QStringLiteral("Cerca cliente"));
+        QVERIFY(!search->isEnabled());
+
+        control<QPushButton>(screen.get(), "cmdadd")->click();
+        QCOMPARE(name->text(), QString());
+        QVERIFY(search->isEnabled());
+        code->setFocus();
+        QTest::keyClicks(code, "01040001");
+        QTest::keyClick(code, Qt::Key_Return);
+        QCOMPARE(name->text(), QStringLiteral("ALFA SCAVI"));
+        search->click();
+        QCOMPARE(code->text(), QStringLiteral("01040002"));
+        QCOMPARE(name->text(), QStringLiteral("BETA EDILE"));
+        // name and button stand on the field's line
+        auto *grid = qobject_cast<QGridLayout *>(control<QGroupBox>(screen.get(), "FrameTesta")->layout());
+        QCOMPARE(name->geometry().center().y(), code->geometry().center().y());
+        QCOMPARE(search->geometry().center().y(), code->geometry().center().y());
+        QVERIFY(grid->indexOf(code) < 0);
     }
 
     void gridFollowsTheRecord()

@@ -1,6 +1,7 @@
 #include "db/connections.h"
 #include "db/query.h"
 #include "forms/opener.h"
+#include "forms/printrequest.h"
 #include "reports/frmstampeautomezzi.h"
 #include "reports/preparedreport.h"
 #include "reports/printjob.h"
@@ -74,7 +75,12 @@ private Q_SLOTS:
             << "  ({automezzi.scadenpi} >= DATE(2019,01,01) and {automezzi.scadenpi} <= DATE(2019,12,31)) AND "
                "{automezzi.disabilitato}=False"
             << 104;
-        QTest::newRow("no such choice") << 5 << "" << "" << "" << 0;
+        QTest::newRow("other deadlines")
+            << 5 << "01/01/2019" << ""
+            << " ({automezziscad.datascadenza} >= DATE(2019,01,01) and {automezziscad.datascadenza} <= DATE(2999,12,31)) "
+               "AND {automezzi.disabilitato}=False"
+            << 105;
+        QTest::newRow("no such choice") << 6 << "" << "" << "" << 0;
     }
     void selectionFormula()
     {
@@ -223,6 +229,105 @@ private Q_SLOTS:
         QVERIFY(QApplication::focusWidget() != line);
         QCOMPARE(line->text(), afterLeaving);
         QCOMPARE(line->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    }
+
+    // The screen and `zebadmin stampa` run one preparation: the same fields give the same
+    // print parameters, and a stale parameter of an earlier print is cleared.
+    void screenAndRequestAgree_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("from"); // as the field holds it, or as the option gives it
+        QTest::addColumn<QString>("to");
+
+        QTest::newRow("policies, empty dates") << 0 << "" << "";
+        QTest::newRow("road tax, short dates") << 1 << "0103" << "300619";
+        QTest::newRow("inspections, full dates") << 2 << "01/01/2019" << "31122019";
+        QTest::newRow("ENPI, to only") << 3 << "" << "3112";
+    }
+    void screenAndRequestAgree()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+
+        CompanyFixture fixture;
+        ProgramState screenState = reportState(fixture, 0);
+        screenState.filterTexts[0] = QStringLiteral("STALE");
+        screenState.ddtKey = QStringLiteral("01040001|1|000001");
+        ScriptedDialogs dialogs;
+        FakeOpener opener(screenState);
+        FrmStampeAutomezzi screen(screenState, dialogs, opener);
+        screen.findChild<QComboBox *>("Combo1")->setCurrentIndex(item);
+        screen.findChild<QLineEdit *>("txtFields_0")->setText(from);
+        screen.findChild<QLineEdit *>("txtFields_1")->setText(to);
+        screen.findChild<QPushButton *>("Command1")->click();
+        QCOMPARE(opener.opened.size(), 1);
+
+        ProgramState requestState = reportState(fixture, 0);
+        prepareSchedule(requestState, {101 + item, {{"dadata", from}, {"adata", to}}});
+        QCOMPARE(screenState.reportCode, requestState.reportCode);
+        QCOMPARE(screenState.selectionFormula, requestState.selectionFormula);
+        QCOMPARE(screenState.fromDateText, requestState.fromDateText);
+        QCOMPARE(screenState.toDateText, requestState.toDateText);
+        QVERIFY(screenState.filterTexts[0].isEmpty() && screenState.ddtKey.isEmpty());
+    }
+
+    // A request is checked before anything is refilled or printed.
+    void requestRefused_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("parameter");
+
+        QTest::newRow("not a date") << 102 << "dadata" << "31022019" << "Data non valida: 31022019" << "dadata";
+        QTest::newRow("too short for a date") << 103 << "adata" << "123" << "Data non valida: 123" << "adata";
+        QTest::newRow("a parameter of another code")
+            << 101 << "automezzo" << "000001"
+            << "Il codice di stampa 101 non prevede il parametro --automezzo (parametri previsti: --dadata, --adata)."
+            << "";
+        QTest::newRow("not a schedule") << 106 << "dadata" << "01/01/2019" << "Il codice di stampa 106 non è uno scadenzario."
+                                        << "";
+    }
+    void requestRefused()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        QFETCH(QString, parameter);
+
+        CompanyFixture fixture;
+        fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE) VALUES ('000001', 'GRU')");
+        ProgramState state = reportState(fixture, 7, QStringLiteral("{x.y}='earlier'"));
+        try {
+            prepareSchedule(state, {code, {{name, value}}});
+            QFAIL("the request was accepted");
+        } catch (const PrintRequestError &error) {
+            QCOMPARE(error.message(), message);
+            QCOMPARE(error.parameter(), parameter);
+        }
+        QCOMPARE(state.reportCode, 7);
+        QVERIFY(!QFileInfo::exists(state.reportDatabase));
+    }
+
+    // The screen says why a period typed without leaving its field is refused, and stays.
+    void screenRefusesAnInvalidPeriod()
+    {
+        CompanyFixture fixture;
+        ProgramState state = reportState(fixture, 0);
+        ScriptedDialogs dialogs;
+        FakeOpener opener(state);
+        FrmStampeAutomezzi screen(state, dialogs, opener);
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        screen.findChild<QLineEdit *>("txtFields_1")->setText(QStringLiteral("30022019"));
+        screen.findChild<QPushButton *>("Command1")->click();
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Data non valida: 30022019"));
+        QVERIFY(opener.opened.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), screen.findChild<QLineEdit *>("txtFields_1"));
     }
 
     void cancelPrintsNothing()

@@ -1,4 +1,6 @@
 #include "reporttesting.h"
+#include "reports/reportcodes.h"
+#include "tools/printrequests.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -23,28 +25,66 @@ Run zebadmin(const QStringList &arguments)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// Two vehicles, one disabled, with their due dates and interventions.
+void addFleet(const CompanyFixture &fixture)
+{
+    fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE, SCADBOLLO, SCADPOL, DISABILITATO) VALUES "
+                 "('000001', 'GRU 30 T', '2019-04-30', '2027-02-15', 0), ('000002', 'RULLO', '2019-05-31', '2027-03-01', 1), "
+                 "('000003', 'PALA', '2019-06-30', '2028-01-10', 0)");
+    fixture.exec("INSERT INTO ZEB_INTERVENTI (numreg, datareg, AUTOMEZZO, notabreve) VALUES "
+                 "(1, '2019-02-01', '000001', 'CAMBIO OLIO'), (2, '2019-03-01', '000002', 'FRENI')");
+}
+
 } // namespace
 
 class TestZebadminStampa : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void rendersWithoutAWindow()
+    // Each code selects the rows its printing screen selects: the options are the screen's
+    // fields, not the page heading only.
+    void printsWhatTheScreenPrints_data()
     {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("rows");        // the count the tool reports
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("left");
+
+        QTest::newRow("road tax of the enabled vehicles due in 2019")
+            << QStringList{"--codice", "102", "--dadata", "01/01/2019", "--adata", "31/12/2019"} << "2 righe stampate"
+            << QStringList{"Scadenze dal 01/01/2019 al 31/12/2019", "GRU 30 T", "30/04/2019", "PALA"}
+            << QStringList{"RULLO"};
+        QTest::newRow("policies of a quarter")
+            << QStringList{"--codice", "101", "--dadata", "01/01/2027", "--adata", "31/03/2027"} << "1 riga stampata"
+            << QStringList{"Scadenze dal 01/01/2027 al 31/03/2027", "GRU 30 T"} << QStringList{"RULLO", "PALA"};
+        QTest::newRow("short dates take the working year")
+            << QStringList{"--codice", "102", "--data", "15/01/2019", "--dadata", "0105", "--adata", "3112"}
+            << "1 riga stampata" << QStringList{"Scadenze dal 01/05/2019 al 31/12/2019", "PALA"}
+            << QStringList{"GRU 30 T"};
+        QTest::newRow("interventions card of one vehicle")
+            << QStringList{"--codice", "10", "--automezzo", "1"} << "1 riga stampata" << QStringList{"CAMBIO OLIO"}
+            << QStringList{"FRENI"};
+        QTest::newRow("vehicle card") << QStringList{"--codice", "21", "--automezzo=000003"} << "1 riga stampata"
+                                      << QStringList{"PALA"} << QStringList{"GRU 30 T", "RULLO"};
+    }
+    void printsWhatTheScreenPrints()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, rows);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, left);
+
         CompanyFixture fixture; // its settings file (report database) reaches the tool through the environment
-        fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE, SCADBOLLO, DISABILITATO) VALUES "
-                     "('000001', 'GRU 30 T', '2019-04-30', 0), ('000002', 'RULLO', '2019-05-31', 1)");
-        const QString pdf = fixture.folder() + QStringLiteral("/bollo.pdf");
-        const Run run = zebadmin({"stampa", fixture.path(), "--codice", "102", "--pdf", pdf, "--dadata", "01/01/2019",
-                                  "--adata", "31/12/2019", "--formula",
-                                  " ({automezzi.scadbollo} >= DATE(2019,01,01) and {automezzi.scadbollo} <= "
-                                  "DATE(2019,12,31)) AND {automezzi.disabilitato}=False"});
+        addFleet(fixture);
+        const QString pdf = fixture.folder() + QStringLiteral("/stampa.pdf");
+        const Run run = zebadmin(QStringList{"stampa", fixture.path(), "--pdf", pdf} + options);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-        QCOMPARE(run.out, QStringLiteral("Creato %1: 1 pagina\n").arg(pdf));
+        QCOMPARE(run.out, QStringLiteral("Creato %1: 1 pagina, %2\n").arg(pdf, rows));
         const QString text = pdfText(pdf);
-        QVERIFY2(text.contains("Scadenzario bollo") && text.contains("Scadenze dal 01/01/2019 al 31/12/2019"), qPrintable(text));
-        QVERIFY(text.contains("GRU 30 T") && text.contains("30/04/2019"));
-        QVERIFY(!text.contains("RULLO"));
+        for (const QString &expected : printed)
+            QVERIFY2(text.contains(expected), qPrintable(expected + " in:\n" + text));
+        for (const QString &absent : left)
+            QVERIFY2(!text.contains(absent), qPrintable(absent + " in:\n" + text));
     }
 
     void failures_data()
@@ -53,17 +93,48 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("no rows") << QStringList{"stampa", "<db>", "--codice", "102", "--pdf", "<pdf>"} << 1
+        // refused requests
+        QTest::newRow("no rows") << QStringList{"stampa", "<db>", "--codice", "104", "--pdf", "<pdf>"} << 1
                                  << "Non ci sono dati che soddisfano la richiesta";
-        QTest::newRow("bad formula") << QStringList{"stampa", "<db>", "--codice", "102", "--pdf", "<pdf>", "--formula", "{x"}
-                                     << 1 << "Formula di selezione non valida";
+        QTest::newRow("invalid date") << QStringList{"stampa", "<db>", "--codice", "102", "--pdf", "<pdf>", "--dadata", "31022019"}
+                                      << 1 << "Data non valida: 31022019 (--dadata)";
+        QTest::newRow("free formula") << QStringList{"stampa", "<db>", "--codice", "102", "--pdf", "<pdf>", "--formula", "True"}
+                                      << 1
+                                      << "Il codice di stampa 102 non prevede il parametro --formula (parametri previsti: "
+                                         "--dadata, --adata).";
+        QTest::newRow("parameter of another code")
+            << QStringList{"stampa", "<db>", "--codice", "10", "--pdf", "<pdf>", "--automezzo", "1", "--filtro1", "X"} << 1
+            << "Il codice di stampa 10 non prevede il parametro --filtro1 (parametri previsti: --automezzo).";
+        QTest::newRow("vehicle missing") << QStringList{"stampa", "<db>", "--codice", "21", "--pdf", "<pdf>"} << 1
+                                         << "Il codice di stampa 21 richiede il parametro --automezzo.";
+        QTest::newRow("unknown vehicle")
+            << QStringList{"stampa", "<db>", "--codice", "21", "--pdf", "<pdf>", "--automezzo", "99"} << 1
+            << "Automezzo inesistente: 000099";
+        // codes the tool cannot print
+        // a code whose printing screen is not built yet, while there is one
+        for (const reports::ReportCode &entry : reports::reportCodes()) {
+            if (findRegisteredPrint(entry.code))
+                continue;
+            const QString code = QString::number(entry.code);
+            QTest::newRow("printing screen not built")
+                << QStringList{"stampa", "<db>", "--codice", code, "--pdf", "<pdf>"} << 1
+                << QStringLiteral("Il codice di stampa %1 non si può ancora stampare: la schermata che lo stampa non è "
+                                  "ancora stata realizzata.").arg(code);
+            break;
+        }
         QTest::newRow("unknown code") << QStringList{"stampa", "<db>", "--codice", "55", "--pdf", "<pdf>"} << 1
                                       << "Nessun report è associato al codice di stampa 55.";
+        // wrong use
         QTest::newRow("missing file") << QStringList{"stampa", "/nessuna/azienda.az", "--codice", "102", "--pdf", "<pdf>"}
                                       << 1 << "File database: /nessuna/azienda.az inesistente!";
         QTest::newRow("no output") << QStringList{"stampa", "<db>", "--codice", "102"} << 2 << "Uso: zebadmin";
         QTest::newRow("code not a number") << QStringList{"stampa", "<db>", "--codice", "x", "--pdf", "<pdf>"} << 2
                                            << "Uso: zebadmin";
+        QTest::newRow("option without value") << QStringList{"stampa", "<db>", "--pdf", "<pdf>", "--codice"} << 2
+                                              << "Manca il valore dell'opzione --codice";
+        QTest::newRow("repeated option")
+            << QStringList{"stampa", "<db>", "--codice", "102", "--pdf", "<pdf>", "--dadata", "0101", "--dadata", "0201"} << 2
+            << "Opzione ripetuta: --dadata";
     }
     void failures()
     {
@@ -79,6 +150,19 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(pdf));
+    }
+
+    // The help lists every code the tool prints, with its parameters.
+    void helpListsThePrintableCodes()
+    {
+        const Run run = zebadmin({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith("Uso: zebadmin"), qPrintable(run.out));
+        QVERIFY2(run.out.contains(QRegularExpression("\\n  10 +--automezzo CODICE +Scheda interventi automezzo\\n")),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains(QRegularExpression("\\n  102 +\\[--dadata GG/MM/AAAA\\] \\[--adata GG/MM/AAAA\\] +Scadenzario Bollo\\n")),
+                 qPrintable(run.out));
+        QVERIFY(!run.out.contains("\n  134 "));
     }
 };
 

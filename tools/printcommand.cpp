@@ -1,0 +1,157 @@
+#include "tools/printcommand.h"
+
+#include "db/connections.h"
+#include "db/settings.h"
+#include "forms/printrequest.h"
+#include "forms/program_state.h"
+#include "reports/preparedreport.h"
+#include "reports/printjob.h"
+#include "reports/reportcodes.h"
+#include "reports/reportoutput.h"
+#include "tools/printrequests.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+struct PrintArguments {
+    QString path;
+    QString code;
+    QString pdf;
+    QString day;
+    PrintRequest request;
+    QString error; // why the arguments cannot be read
+};
+
+PrintArguments readArguments(const QStringList &arguments)
+{
+    PrintArguments read;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (!argument.startsWith(QLatin1String("--"))) {
+            if (!read.path.isEmpty()) {
+                read.error = QStringLiteral("Argomento non previsto: ") + argument;
+                return read;
+            }
+            read.path = argument;
+            continue;
+        }
+        QString name = argument.mid(2);
+        QString value;
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        if (equals >= 0) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments.at(++i);
+        } else {
+            read.error = QStringLiteral("Manca il valore dell'opzione ") + argument;
+            return read;
+        }
+        name = name.toLower();
+        QString *own = name == QLatin1String("codice") ? &read.code
+                     : name == QLatin1String("pdf")    ? &read.pdf
+                     : name == QLatin1String("data")   ? &read.day
+                                                       : nullptr;
+        if ((own && !own->isEmpty()) || read.request.parameters.contains(name)) {
+            read.error = QStringLiteral("Opzione ripetuta: --") + name;
+            return read;
+        }
+        if (own)
+            *own = value;
+        else
+            read.request.parameters.insert(name, value);
+    }
+    return read;
+}
+
+ProgramState stateFor(const QString &path, const QDate &workingDay)
+{
+    const db::Settings settings;
+    ProgramState state;
+    state.workingDate = workingDay.toString(QStringLiteral("dd/MM/yyyy"));
+    state.workingYear = workingDay.toString(QStringLiteral("yyyy"));
+    state.companyDatabase = path;
+    state.companyPassword = settings.companyPassword();
+    state.reportDatabase = settings.reportDatabasePath();
+    state.reportFolder = settings.reportFolderOverride().isEmpty() ? QFileInfo(path).absolutePath() + QLatin1Char('/')
+                                                                   : settings.reportFolderOverride();
+    state.customerLedger = QStringLiteral("0104");
+    return state;
+}
+
+QString counted(int count, const char *one, const char *many)
+{
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+} // namespace
+
+QString printCodesHelp()
+{
+    QString help = QStringLiteral("Codici di stampa e loro parametri:\n");
+    for (const RegisteredPrint &print : registeredPrints()) {
+        const reports::ReportCode *entry = reports::findReportCode(print.code);
+        const QString caption = entry && entry->caption ? entry->caption->trimmed() : QString();
+        help += QStringLiteral("  %1  %2  %3\n")
+                    .arg(print.code, -5)
+                    .arg(QString::fromLatin1(print.parameters), -44)
+                    .arg(caption);
+    }
+    return help;
+}
+
+int printCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    PrintArguments read = readArguments(arguments);
+    bool numeric = false;
+    read.request.code = read.code.toInt(&numeric);
+    if (!read.error.isEmpty() || read.path.isEmpty() || !numeric || read.pdf.isEmpty()) {
+        if (!read.error.isEmpty())
+            err << read.error << "\n";
+        return 2;
+    }
+    if (!QFileInfo(read.path).isFile()) {
+        err << "File database: " << read.path << " inesistente!\n";
+        return 1;
+    }
+    const QDate workingDay = read.day.isEmpty() ? QDate::currentDate()
+                                                : QDate::fromString(read.day, QStringLiteral("dd/MM/yyyy"));
+    if (!workingDay.isValid()) {
+        err << "Data ricevuta non valida\n";
+        return 1;
+    }
+    const RegisteredPrint *print = findRegisteredPrint(read.request.code);
+    if (!print) {
+        if (reports::findReportCode(read.request.code))
+            err << "Il codice di stampa " << read.request.code
+                << " non si può ancora stampare: la schermata che lo stampa non è ancora stata realizzata.\n";
+        else
+            err << "Nessun report è associato al codice di stampa " << read.request.code << ".\n";
+        return 1;
+    }
+
+    ProgramState state = stateFor(read.path, workingDay);
+    db::openCompany(read.path, state.companyPassword);
+    try {
+        print->prepare(state, read.request);
+    } catch (const PrintRequestError &error) {
+        const QString option = QStringLiteral("--") + error.parameter();
+        err << error.message();
+        if (!error.parameter().isEmpty() && !error.message().contains(option))
+            err << " (" << option << ")";
+        err << "\n";
+        return 1;
+    }
+    const reports::PreparedReport report = reports::prepareReport(reports::makePrintJob(state));
+    if (report.rows.count() == 0) {
+        err << "Non ci sono dati che soddisfano la richiesta\n";
+        return 1;
+    }
+    const int pages = reports::writePdf(report, read.pdf);
+    out << "Creato " << read.pdf << ": " << counted(pages, "pagina", "pagine") << ", "
+        << counted(report.rows.count(), "riga stampata", "righe stampate") << "\n";
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "tools/printrequests.h"
+
+#include "forms/vehicleprints.h"
+#include "reports/schedules.h"
+
+#include <algorithm>
+
+namespace {
+
+const char *const vehicle = "--automezzo CODICE";
+const char *const period = "[--dadata GG/MM/AAAA] [--adata GG/MM/AAAA]";
+
+} // namespace
+
+const QList<RegisteredPrint> &registeredPrints()
+{
+    // In code order. 105 (the other deadlines) is not offered by the vehicle reports screen's
+    // list but is built by the same preparation, so it is printed from here.
+    static const QList<RegisteredPrint> prints = {
+        {10, vehicle, prepareInterventionsCard},
+        {21, vehicle, prepareVehicleCard},
+        {101, period, reports::prepareSchedule},
+        {102, period, reports::prepareSchedule},
+        {103, period, reports::prepareSchedule},
+        {104, period, reports::prepareSchedule},
+        {105, period, reports::prepareSchedule},
+    };
+    return prints;
+}
+
+const RegisteredPrint *findRegisteredPrint(int code)
+{
+    const QList<RegisteredPrint> &prints = registeredPrints();
+    const auto found = std::find_if(prints.cbegin(), prints.cend(), [code](const RegisteredPrint &p) { return p.code == code; });
+    return found == prints.cend() ? nullptr : &*found;
+}
