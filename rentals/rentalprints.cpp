@@ -4,7 +4,12 @@
 #include "db/copyrows.h"
 #include "db/query.h"
 #include "db/transaction.h"
+#include "forms/datetext.h"
+#include "forms/program_state.h"
+#include "reports/exports.h"
 #include "reports/reportdatabase.h"
+
+#include <QSqlQuery>
 
 namespace rentals {
 namespace {
@@ -21,21 +26,52 @@ int refill(const QString &reportDatabase, const QString &table, const QString &s
 
 } // namespace
 
-int refillNotePrint(const QString &reportDatabase, long noteId)
+QString ddtKey(const QString &account, long job, const QString &vehicle)
 {
-    return refill(reportDatabase, QStringLiteral("NoleggiFreddo"), QStringLiteral("SELECT * FROM NOLEGGIFREDDO WHERE ID = ?"),
-                  {qlonglong(noteId)});
+    const QString number = job > 0 ? QString::number(job).rightJustified(6, QLatin1Char('0')) : QString();
+    return account + QLatin1Char('|') + number + QLatin1Char('|') + vehicle;
 }
 
-int refillDayList(const QString &reportDatabase, const QDate &day)
+void prepareNotePrint(ProgramState &state, const PrintRequest &request)
 {
-    return refill(reportDatabase, QStringLiteral("movimenti"),
-                  QStringLiteral("SELECT * FROM FREDDO_MOVIMENTI WHERE datareg = ?"), {day});
+    const PrintParameters parameters(request, {QStringLiteral("noleggio")});
+    bool numeric = false;
+    const long id = parameters.required(QStringLiteral("noleggio")).toLong(&numeric);
+    QSqlQuery note = db::select(db::company(),
+                                QStringLiteral("SELECT CODCONTO, IDCOMMESSA, automezzo FROM NOLEGGIFREDDO WHERE ID = ?"),
+                                {qlonglong(numeric ? id : 0)});
+    if (!numeric || !note.next())
+        throw PrintRequestError(QStringLiteral("Impossibile stampare il ddt"), QStringLiteral("noleggio"));
+    const QString key = ddtKey(db::valueText(note.value(0)), long(note.value(1).toLongLong()),
+                               db::valueText(note.value(2)));
+    note.finish();
+    if (refill(state.reportDatabase, QStringLiteral("NoleggiFreddo"),
+               QStringLiteral("SELECT * FROM NOLEGGIFREDDO WHERE ID = ?"), {qlonglong(id)})
+        != 1)
+        throw PrintRequestError(QStringLiteral("Impossibile stampare il ddt"), QStringLiteral("noleggio"));
+    clearPrintParameters(state);
+    state.ddtKey = key;
+    state.reportCode = 100;
+    state.selectionFormula = QStringLiteral("{Noleggifreddo.id}=") + QString::number(id);
 }
 
-QString ddtKey(const QString &account, const QString &job, const QString &vehicle)
+void prepareDayList(ProgramState &state, const PrintRequest &request)
 {
-    return account + QLatin1Char('|') + job + QLatin1Char('|') + vehicle;
+    const PrintParameters parameters(request, {QStringLiteral("dadata")});
+    parameters.required(QStringLiteral("dadata"));
+    const QString dayText = parameters.date(QStringLiteral("dadata"), state.workingYear);
+    const QDate day = dateFromText(dayText);
+    QSqlQuery rows = db::select(db::company(), QStringLiteral("SELECT COUNT(*) FROM FREDDO_MOVIMENTI WHERE datareg = ?"),
+                                {day});
+    if (!rows.next() || rows.value(0).toInt() == 0)
+        throw PrintRequestError(QStringLiteral("Non ci sono record da stampare"), QStringLiteral("dadata"));
+    rows.finish();
+    refill(state.reportDatabase, QStringLiteral("movimenti"), QStringLiteral("SELECT * FROM FREDDO_MOVIMENTI WHERE datareg = ?"),
+           {day});
+    reports::exportMasterData(state.reportDatabase, state.customerLedger);
+    clearPrintParameters(state);
+    state.fromDateText = dayText;
+    state.reportCode = 370;
 }
 
 } // namespace rentals

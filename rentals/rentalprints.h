@@ -1,20 +1,25 @@
 #pragma once
 
+#include "forms/printrequest.h"
+
 #include <QDate>
 #include <QString>
 
-// What the report database must hold before the rentals' reports are printed.
+// The print requests of the rentals' reports (see reports/README.md, "Print requests").
 namespace rentals {
 
-// The delivery note's print reads the note from the report database's NoleggiFreddo: it is
-// emptied and refilled with that one note. Returns the notes copied (1 when the note exists).
-int refillNotePrint(const QString &reportDatabase, long noteId);
+// Code 100, the delivery note, three copies. Parameter "noleggio": the note's id. The report
+// database's NoleggiFreddo is refilled with that note; the DDT key is its customer, job and
+// machine. A note that does not exist is refused with "Impossibile stampare il ddt".
+void prepareNotePrint(ProgramState &state, const PrintRequest &request);
 
-// The list of the day's rental movements reads the report database's movimenti: it is emptied
-// and refilled with the rows of FREDDO_MOVIMENTI of that day. Returns the rows copied.
-int refillDayList(const QString &reportDatabase, const QDate &day);
+// Code 370, the rental movements of one day. Parameter "dadata": the day. The report
+// database's movimenti is refilled with the rows of FREDDO_MOVIMENTI of that day and the
+// master data are exported; a day without rows is refused with "Non ci sono record da
+// stampare".
+void prepareDayList(ProgramState &state, const PrintRequest &request);
 
-// The note's DDT key: customer account, job number and vehicle joined by "|".
-QString ddtKey(const QString &account, const QString &job, const QString &vehicle);
+// The note's DDT key: customer account, job number (six digits) and vehicle joined by "|".
+QString ddtKey(const QString &account, long job, const QString &vehicle);
 
 } // namespace rentals
