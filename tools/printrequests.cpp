@@ -2,6 +2,7 @@
 
 #include "forms/vehicleprints.h"
 #include "reports/schedules.h"
+#include "rentals/rentalprints.h"
 
 #include <algorithm>
 
@@ -19,11 +20,13 @@ const QList<RegisteredPrint> &registeredPrints()
     static const QList<RegisteredPrint> prints = {
         {10, vehicle, prepareInterventionsCard},
         {21, vehicle, prepareVehicleCard},
+        {100, "--noleggio ID", rentals::prepareNotePrint},
         {101, period, reports::prepareSchedule},
         {102, period, reports::prepareSchedule},
         {103, period, reports::prepareSchedule},
         {104, period, reports::prepareSchedule},
         {105, period, reports::prepareSchedule},
+        {370, "--dadata GG/MM/AAAA", rentals::prepareDayList},
     };
     return prints;
 }
