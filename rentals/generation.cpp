@@ -5,6 +5,8 @@
 #include "db/transaction.h"
 #include "rentals/movements.h"
 
+#include <QElapsedTimer>
+
 namespace rentals {
 namespace {
 
@@ -14,6 +16,11 @@ QDate storedDate(const QVariant &value)
 }
 
 const QString dailyRows = QStringLiteral(" WHERE IdNoleggioafreddo = ? AND FlagNoleggioaFreddo = ?");
+
+// Rentals are committed together for this long at most: a commit costs a flush of the disk
+// (about 17 ms on the office machines), more than rebuilding a rental, while another program
+// writing to the file waits no longer than this.
+constexpr qint64 batchMilliseconds = 500;
 
 } // namespace
 
@@ -63,7 +70,9 @@ RentalOutcome DailyGeneration::run(long rentalId)
         return outcome;
     }
     try {
+        // The rental's own transaction, or its part of the run's batch: whole or not at all.
         db::Transaction transaction(m_base);
+        db::Savepoint unit(m_base);
         db::run(m_rental, {qlonglong(rentalId)});
         if (!m_rental.next()) {
             m_rental.finish();
@@ -104,6 +113,7 @@ RentalOutcome DailyGeneration::run(long rentalId)
             return outcome;
         }
         outcome.rows = rebuild(rental);
+        unit.release();
         transaction.commit();
     } catch (const db::DbError &error) {
         outcome.status = RentalOutcome::Status::Failed;
@@ -194,13 +204,35 @@ GenerationSummary generateRentals(const QSqlDatabase &base, const QList<long> &r
 {
     GenerationSummary summary;
     DailyGeneration generation(base, options);
-    for (int i = 0; i < rentalIds.size(); ++i) {
-        summary.outcomes.append(generation.run(rentalIds.at(i)));
-        if (progress && !progress(summary.outcomes.last(), i + 1, int(rentalIds.size())) && i + 1 < rentalIds.size()) {
-            summary.stopped = true;
-            break;
+    const int total = int(rentalIds.size());
+    const auto stopAsked = [&] { return progress.stopAsked && progress.stopAsked(); };
+    int next = 0;
+    while (next < total && !stopAsked()) {
+        const int first = int(summary.outcomes.size());
+        try {
+            db::Transaction batch(base);
+            QElapsedTimer elapsed;
+            elapsed.start();
+            do {
+                summary.outcomes.append(generation.run(rentalIds.at(next++)));
+            } while (next < total && elapsed.elapsed() < batchMilliseconds && !stopAsked());
+            batch.commit();
+        } catch (const db::DbError &error) {
+            // The batch did not land: none of its rentals was rebuilt.
+            for (int i = first; i < summary.outcomes.size(); ++i) {
+                RentalOutcome &outcome = summary.outcomes[i];
+                if (outcome.status != RentalOutcome::Status::Written)
+                    continue;
+                outcome.status = RentalOutcome::Status::Failed;
+                outcome.rows = 0;
+                outcome.reason = QStringLiteral("errore del database, movimenti lasciati invariati: ") + error.message();
+            }
         }
+        // Told once committed, so that what is told is what the database holds.
+        for (int i = first; i < summary.outcomes.size() && progress.told; ++i)
+            progress.told(summary.outcomes.at(i), i + 1, total);
     }
+    summary.stopped = next < total;
     return summary;
 }
 

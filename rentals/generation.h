@@ -13,9 +13,9 @@
 
 // The daily generation: one movement per rental day, from the day after the hand-over up to the
 // day before the return (or up to the working date for an open rental), priced from the
-// rental's rates, with its stops and uncharged weekend days at zero. Each rental is rebuilt on
-// its own (its earlier daily rows deleted, then written again) in one transaction, so a run can
-// be repeated, stopped between rentals or fail on one rental without touching the others.
+// rental's rates, with its stops and uncharged weekend days at zero. Each rental is rebuilt
+// whole or not at all (its earlier daily rows deleted, then written again), so a run can be
+// repeated, stopped between rentals or fail on one rental without touching the others.
 namespace rentals {
 
 class MovementWriter;
@@ -46,6 +46,9 @@ class DailyGeneration final {
 public:
     // Every statement is prepared once here, for the whole run.
     DailyGeneration(const QSqlDatabase &base, GenerationOptions options);
+
+    // Rebuilds one rental in its own transaction, or as a unit of the transaction open on the
+    // connection.
     ~DailyGeneration();
     DailyGeneration(const DailyGeneration &) = delete;
     DailyGeneration &operator=(const DailyGeneration &) = delete;
@@ -75,10 +78,16 @@ struct GenerationSummary {
     int failed() const;
 };
 
-// After each rental: its outcome, how many are done and how many in all; false stops the run
-// before the next rental.
-using GenerationProgress = std::function<bool(const RentalOutcome &outcome, int done, int total)>;
+// What a run tells and asks while it goes: each rental's outcome once it is committed, with how
+// many are done and how many in all; before each rental, whether to stop there.
+struct GenerationProgress {
+    std::function<void(const RentalOutcome &outcome, int done, int total)> told;
+    std::function<bool()> stopAsked;
+};
 
+// The rentals in order. Each rental is a unit of its own inside the run's transaction; the run
+// commits the rentals done every half second, at its end and when it is stopped. A rental that
+// fails is rolled back alone.
 GenerationSummary generateRentals(const QSqlDatabase &base, const QList<long> &rentalIds,
                                   const GenerationOptions &options, const GenerationProgress &progress = {});
 

@@ -94,12 +94,12 @@ int generateCommand(const QStringList &args)
         db::upgradeSchema(base);
         const QList<long> ids = rentals::rentalsForGeneration(base, parser.isSet(closed));
         const bool alsoZeb = parser.isSet(zeb);
-        const rentals::GenerationSummary summary = rentals::generateRentals(
-            base, ids, {workingDate, alsoZeb}, [&out](const rentals::RentalOutcome &outcome, int, int) {
-                out << outcomeLine(outcome) << "\n";
-                out.flush();
-                return true;
-            });
+        rentals::GenerationProgress progress;
+        progress.told = [&out](const rentals::RentalOutcome &outcome, int, int) {
+            out << outcomeLine(outcome) << "\n";
+            out.flush();
+        };
+        const rentals::GenerationSummary summary = rentals::generateRentals(base, ids, {workingDate, alsoZeb}, progress);
         int skipped = 0;
         for (const rentals::RentalOutcome &outcome : summary.outcomes)
             skipped += outcome.status == rentals::RentalOutcome::Status::Skipped ? 1 : 0;

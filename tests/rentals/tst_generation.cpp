@@ -273,23 +273,46 @@ private Q_SLOTS:
         }
     }
 
-    // The progress is told after each rental and can stop the run before the next one.
+    // Each rental is told once done; a stop asked for is kept before the next rental.
     void stoppedBetweenRentals()
     {
         CompanyFixture f;
         for (int id = 1; id <= 3; ++id)
             rentalrows::note(f, {.id = id, .number = id});
         QList<int> told;
-        const GenerationSummary summary =
-            generateRentals(f.base(), {1, 2, 3}, on(march(12)), [&](const RentalOutcome &outcome, int done, int total) {
-                told << int(outcome.id) << done << total;
-                return done < 2;
-            });
+        GenerationProgress progress;
+        progress.told = [&](const RentalOutcome &outcome, int done, int total) { told << int(outcome.id) << done << total; };
+        int asked = 0;
+        progress.stopAsked = [&] { return ++asked > 2; };
+        const GenerationSummary summary = generateRentals(f.base(), {1, 2, 3}, on(march(12)), progress);
         QVERIFY(summary.stopped);
         QCOMPARE(told, (QList<int>{1, 1, 3, 2, 2, 3}));
         QCOMPARE(summary.outcomes.size(), 2);
         QCOMPARE(rentalrows::dailyRows(2).size(), 2);
         QCOMPARE(rentalrows::dailyRows(3).size(), 0);
+    }
+
+    // A rental that fails half-way is rolled back alone; the rentals before and after it land.
+    void failingRentalRolledBackAlone()
+    {
+        CompanyFixture f;
+        for (int id = 1; id <= 3; ++id)
+            rentalrows::note(f, {.id = id, .number = id});
+        for (int id : {1, 2, 3})
+            f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, OreLavorate, FlagNoleggioaFreddo, "
+                                  "IdNoleggioafreddo) VALUES ('2019-03-11', 1, 0, ?)"), {id});
+        // The second rental's rows cannot be written once its old ones are gone.
+        f.exec(QStringLiteral("CREATE TRIGGER refuse_rental_2 BEFORE INSERT ON FREDDO_MOVIMENTI "
+                              "WHEN NEW.IdNoleggioafreddo = 2 BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
+        const GenerationSummary summary = generateRentals(f.base(), {1, 2, 3}, on(march(12)));
+        QCOMPARE(summary.outcomes.size(), 3);
+        QCOMPARE(int(summary.outcomes.at(1).status), int(RentalOutcome::Status::Failed));
+        QVERIFY2(summary.outcomes.at(1).reason.contains(QStringLiteral("rifiutato")), qPrintable(summary.outcomes.at(1).reason));
+        QCOMPARE(rentalrows::dailyRows(1), (QStringList{"11/03 8 100", "12/03 8 100"}));
+        QCOMPARE(rentalrows::dailyRows(2), QStringList{"11/03 1 0"});
+        QCOMPARE(rentalrows::dailyRows(3), (QStringList{"11/03 8 100", "12/03 8 100"}));
+        QCOMPARE(summary.failed(), 1);
+        QVERIFY(!summary.stopped);
     }
 
     void rentalsOfARun()
