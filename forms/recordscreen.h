@@ -215,6 +215,13 @@ protected:
     virtual void removeAlso(int row) { Q_UNUSED(row); }         // inside the delete transaction
     virtual void rowShown() {}                                  // fields show the current row
     virtual void findRecord();                                  // the table search by code
+    // After a save or a delete has landed and the list shows the rows again: what the screen
+    // does next (opening another screen, telling what else was written).
+    virtual void recordSaved(const QVariantList &key, Mode mode) { Q_UNUSED(key); Q_UNUSED(mode); }
+    virtual void recordRemoved(const QVariantList &key) { Q_UNUSED(key); }
+    // The field that takes the focus when adding or editing begins; by default the first one
+    // that can be typed in.
+    virtual QWidget *entryField(Mode mode) const { return firstField(mode); }
 
     QWidget *field(const QString &name) const;
     QLabel *caption(const QString &name) const;
@@ -235,6 +242,10 @@ protected:
     void setCommandShown(Command which, bool shown);
 
     QVariant currentValue(const QString &column) const;
+    // The key of the row being written, for writeAlso(): a new row's counter is known here.
+    QVariantList writtenKey() const { return m_writtenKey; }
+    // The first field that can be typed in while adding or editing.
+    QWidget *firstField(Mode mode) const;
     RecordTable &table() { return *m_table; }
     QFrame *toolbar() const { return m_toolbar; }
     QPushButton *addToolbarButton(const QString &name, const QString &caption);
@@ -266,7 +277,6 @@ private:
     QWidget *buildNavigator();
     void buildCommands(QBoxLayout *into);
     bool editableIn(const Parts &parts, Mode mode) const;
-    QWidget *firstField(Mode mode) const;
     void setMode(Mode mode, QWidget *focus);
     void onFieldEntered(QWidget *field);
     void fieldLeft(QWidget *field);
@@ -296,6 +306,7 @@ private:
     int m_row = -1;
     int m_rowBeforeAdd = -1;
     QVariantList m_editKey;
+    QVariantList m_writtenKey;
     QString m_deleteCaption;
     bool m_closing = false;
     bool m_inCommand = false;
