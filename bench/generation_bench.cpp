@@ -20,12 +20,14 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 constexpr int rentalCount = 200;
-constexpr int runs = 5;
+constexpr int runs = 3;
 const QDate yearStart(2019, 1, 1);
 const QDate workingDate(2019, 12, 31);
 
@@ -113,6 +115,14 @@ void insertRows(const QSqlDatabase &base, const QList<QVariantList> &rows)
     transaction.commit();
 }
 
+// Processor time of the process, which the other work of a shared machine does not inflate.
+qint64 processorNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 QString ms(qint64 ns)
 {
     return QString::number(ns / 1e6, 'f', 1) + QStringLiteral(" ms");
@@ -122,6 +132,66 @@ qint64 median(std::vector<qint64> times)
 {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// The figures on a company file holding the rentals, printed in Italian.
+void runBenchmark(const QSqlDatabase &base)
+{
+    addRentals(base);
+
+    const rentals::GenerationOptions options{workingDate, true};
+
+    // Wall time and processor time of each step; the rest of a shared machine's work shows in
+    // the first only.
+    struct Times {
+        std::vector<qint64> wall, processor;
+        void time(const std::function<void()> &step)
+        {
+            QElapsedTimer timer;
+            const qint64 before = processorNs();
+            timer.start();
+            step();
+            wall.push_back(timer.nsecsElapsed());
+            processor.push_back(processorNs() - before);
+        }
+    };
+
+    // Alternating, so that both see the same state of the machine.
+    Times generation, regeneration, floor;
+    int rows = 0;
+    for (int run = 0; run < runs; ++run) {
+        clearMovements(base);
+        generation.time([&] { rows = rentals::generateRentals(base, allRentals(), options).rows(); });
+        regeneration.time([&] { rentals::generateRentals(base, allRentals(), options); });
+        const QList<QVariantList> written = writtenRows(base);
+        clearMovements(base);
+        floor.time([&] { insertRows(base, written); });
+    }
+    Times single;
+    for (int run = 0; run < 50; ++run)
+        single.time([&] { rentals::generateRentals(base, {1 + run % rentalCount}, options); });
+
+    out() << "Noleggi: " << rentalCount << ", righe per tabella: " << rows << " (FREDDO_MOVIMENTI e ZEB_MOVIMENTI)\n";
+    out() << "Mediana di " << runs << " prove, tempo reale e tempo di processore (min tra parentesi):\n";
+    const auto line = [](const char *what, const Times &times) {
+        out() << QString::fromLatin1(what).leftJustified(60) << ms(median(times.wall)).rightJustified(11) << " ("
+              << ms(*std::min_element(times.wall.begin(), times.wall.end())) << ")"
+              << ms(median(times.processor)).rightJustified(11) << " ("
+              << ms(*std::min_element(times.processor.begin(), times.processor.end())) << ")\n";
+    };
+    const auto ratio = [](const char *what, const Times &times, const Times &base) {
+        out() << QString::fromLatin1(what).leftJustified(60)
+              << (QString::number(double(median(times.wall)) / double(median(base.wall)), 'f', 2) + u'x').rightJustified(11)
+              << (QString::number(double(median(times.processor)) / double(median(base.processor)), 'f', 2) + u'x')
+                     .rightJustified(17)
+              << "\n";
+    };
+    line("Generazione, tabelle vuote", generation);
+    line("Rigenerazione (cancella e riscrive)", regeneration);
+    line("Stesse righe: un INSERT preparato per tabella, una transazione", floor);
+    ratio("Rapporto generazione / inserimento", generation, floor);
+    ratio("Rapporto rigenerazione / inserimento", regeneration, floor);
+    line("Rigenerazione di un noleggio (50 prove)", single);
 }
 
 } // namespace
@@ -138,53 +208,7 @@ int main(int argc, char *argv[])
 
     try {
         db::createCompanyDatabase(path);
-        const QSqlDatabase base = db::company();
-        addRentals(base);
-        const rentals::GenerationOptions options{workingDate, true};
-        QElapsedTimer timer;
-
-        // Alternating, so that both see the same state of the machine.
-        std::vector<qint64> generation, regeneration, floor;
-        int rows = 0;
-        for (int run = 0; run < runs; ++run) {
-            clearMovements(base);
-            timer.start();
-            const rentals::GenerationSummary summary = rentals::generateRentals(base, allRentals(), options);
-            generation.push_back(timer.nsecsElapsed());
-            rows = summary.rows();
-
-            timer.start();
-            rentals::generateRentals(base, allRentals(), options);
-            regeneration.push_back(timer.nsecsElapsed());
-
-            const QList<QVariantList> written = writtenRows(base);
-            clearMovements(base);
-            timer.start();
-            insertRows(base, written);
-            floor.push_back(timer.nsecsElapsed());
-        }
-
-        std::vector<qint64> single;
-        for (int run = 0; run < 50; ++run) {
-            timer.start();
-            rentals::generateRentals(base, {1 + run % rentalCount}, options);
-            single.push_back(timer.nsecsElapsed());
-        }
-
-        out() << "Noleggi: " << rentalCount << ", righe per tabella: " << rows << " (FREDDO_MOVIMENTI e ZEB_MOVIMENTI)\n";
-        out() << "Mediana di " << runs << " prove (min tra parentesi):\n";
-        const auto line = [](const char *what, const std::vector<qint64> &times) {
-            out() << QString::fromLatin1(what).leftJustified(62) << ms(median(times)).rightJustified(11) << "  ("
-                  << ms(*std::min_element(times.begin(), times.end())) << ")\n";
-        };
-        line("Generazione, tabelle vuote (una transazione per noleggio)", generation);
-        line("Rigenerazione (cancella e riscrive)", regeneration);
-        line("Stesse righe: un INSERT preparato per tabella, una transazione", floor);
-        out() << "Rapporto generazione / inserimento: "
-              << QString::number(double(median(generation)) / double(median(floor)), 'f', 2) << "x\n";
-        out() << "Rapporto rigenerazione / inserimento: "
-              << QString::number(double(median(regeneration)) / double(median(floor)), 'f', 2) << "x\n";
-        line("Rigenerazione di un noleggio (50 prove)", single);
+        runBenchmark(db::company());
         db::closeAll();
     } catch (const std::exception &error) {
         QTextStream(stderr) << error.what() << '\n';

@@ -143,12 +143,12 @@ int DailyGeneration::rebuild(const Rental &rental)
     row.travelHours = 0.0;
     row.group = QString(QLatin1String(""));
     row.rentalId = rental.id;
+    m_writer->start(row, m_options.alsoZeb);
 
     // The daily amount carries from day to day: a day with a rate replaces it for the days after.
     double amount = rental.amount;
     int written = 0;
     for (QDate day = rental.handOver.addDays(1); day <= last; day = day.addDays(1)) {
-        row.day = day;
         QString note;
         bool charged = true;
         if (const std::optional<QString> stop = m_days.stop(day)) {
@@ -169,15 +169,10 @@ int DailyGeneration::rebuild(const Rental &rental)
                 if (rangeHours > 0)
                     hours = rangeHours;
             }
-            row.hours = hours;
-            row.amount = amount;
-            row.note = m_days.note(day);
+            m_writer->day(day, hours, amount, m_days.note(day));
         } else {
-            row.hours = 0.0;
-            row.amount = 0.0;
-            row.note = note;
+            m_writer->day(day, 0.0, 0.0, note);
         }
-        m_writer->write(row, m_options.alsoZeb);
         ++written;
     }
     return written;

@@ -1,6 +1,9 @@
 #include "rentals/movements.h"
 
+#include "db/dberror.h"
 #include "db/query.h"
+
+#include <QSqlError>
 
 namespace rentals {
 namespace {
@@ -27,28 +30,59 @@ MovementWriter::MovementWriter(const QSqlDatabase &base)
 {
 }
 
+// The columns in the order of the statement.
+enum Column {
+    Year, Day, Account, Customer, Site, Job, Vehicle, Driver, Hours, TravelHours, Amount, TravelAmount, Note, Group,
+    Transport, Rental
+};
+
+void MovementWriter::bind(int column, const QVariant &value)
+{
+    m_freddo.bindValue(column, value);
+    if (m_alsoZeb)
+        m_zeb.bindValue(column, value);
+}
+
+void MovementWriter::exec()
+{
+    if (!m_freddo.exec())
+        throw db::DbError(m_freddo.lastQuery(), m_freddo.lastError());
+    if (m_alsoZeb && !m_zeb.exec())
+        throw db::DbError(m_zeb.lastQuery(), m_zeb.lastError());
+}
+
+void MovementWriter::start(const MovementRow &row, bool alsoZeb)
+{
+    m_alsoZeb = alsoZeb;
+    const QVariant job = row.job != 0 ? QVariant(qlonglong(row.job)) : QVariant(QMetaType(QMetaType::LongLong));
+    bind(Account, textOrNull(row.account));
+    bind(Customer, textOrNull(row.account.right(4)));
+    bind(Site, row.job != 0 ? QVariant(QString::number(row.job)) : QVariant(QMetaType(QMetaType::QString)));
+    bind(Job, job);
+    bind(Vehicle, row.vehicle);
+    bind(Driver, row.driver);
+    bind(TravelHours, row.travelHours);
+    bind(TravelAmount, row.travelAmount);
+    bind(Group, row.group);
+    bind(Transport, row.transport);
+    bind(Rental, qlonglong(row.rentalId));
+}
+
+void MovementWriter::day(const QDate &day, const QVariant &hours, const QVariant &amount, const QVariant &note)
+{
+    // Dates are stored as ISO text; formatted once for both tables.
+    bind(Year, day.isValid() ? QVariant(day.year()) : QVariant(QMetaType(QMetaType::Int)));
+    bind(Day, day.isValid() ? QVariant(day.toString(Qt::ISODate)) : QVariant(QMetaType(QMetaType::QString)));
+    bind(Hours, hours);
+    bind(Amount, amount);
+    bind(Note, note);
+    exec();
+}
+
 void MovementWriter::write(const MovementRow &row, bool alsoZeb)
 {
-    const QVariant job = row.job != 0 ? QVariant(qlonglong(row.job)) : QVariant(QMetaType(QMetaType::LongLong));
-    const QVariantList values{row.day.year(),
-                              row.day,
-                              textOrNull(row.account),
-                              textOrNull(row.account.right(4)),
-                              row.job != 0 ? QVariant(QString::number(row.job)) : QVariant(QMetaType(QMetaType::QString)),
-                              job,
-                              row.vehicle,
-                              row.driver,
-                              row.hours,
-                              row.travelHours,
-                              row.amount,
-                              row.travelAmount,
-                              row.note,
-                              row.group,
-                              row.transport,
-                              qlonglong(row.rentalId)};
-    db::run(m_freddo, values);
-    if (alsoZeb)
-        db::run(m_zeb, values);
+    start(row, alsoZeb);
+    day(row.day, row.hours, row.amount, row.note);
 }
 
 int deleteRentalMovements(const QSqlDatabase &base, long rentalId, bool transport, bool alsoZeb)

@@ -40,9 +40,18 @@ public:
     // Into FREDDO_MOVIMENTI and, with alsoZeb, the same row into ZEB_MOVIMENTI.
     void write(const MovementRow &row, bool alsoZeb);
 
+    // The rows of one rental differ only by day, hours, amount and note: the rest is bound once
+    // by start(), then each day() writes a row of it.
+    void start(const MovementRow &row, bool alsoZeb);
+    void day(const QDate &day, const QVariant &hours, const QVariant &amount, const QVariant &note);
+
 private:
+    void bind(int column, const QVariant &value);
+    void exec();
+
     QSqlQuery m_freddo;
     QSqlQuery m_zeb;
+    bool m_alsoZeb = false;
 };
 
 // Deletes a rental's rows of one kind from FREDDO_MOVIMENTI and, with alsoZeb, from
