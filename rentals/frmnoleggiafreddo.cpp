@@ -7,6 +7,7 @@
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
 #include "reports/reporterror.h"
+#include "rentals/fieldwidths.h"
 #include "rentals/movements.h"
 #include "rentals/names.h"
 #include "rentals/notenumbering.h"
@@ -115,8 +116,8 @@ QList<Field> noteFields()
         Field(f(49), "ALFADOC", "Numero:").limit(1).upper(),
         Field(f(19), "numdoc", "Numero:").tagged("INT OBB").limit(7),
         date(1, "datdoc", "Data :", "DAT OBB"),
-        Field(yearLabel, QString(), "Anno:").readOnly(),
-        Field(idLabel, QString(), "Id:").readOnly(),
+        Field(yearLabel, QString(), "Anno:").readOnly().limit(4),
+        Field(idLabel, QString(), "Id:").readOnly().limit(9),
         Field(f(3), "CODCONTO", "Cliente :").tagged("OBB").limit(8).filter(KeyFilter::Digits)
             .named(QStringLiteral("lblragsoc"), rentals::customerName)
             .button(button(0), QStringLiteral("Cerca cliente")),
@@ -221,31 +222,48 @@ void FrmNoleggiaFreddo::layOutFields(FieldBlock &block)
 {
     auto *outer = new QVBoxLayout(block.frame());
     outer->setContentsMargins(0, 0, 0, 0);
+    fitShortFields(block);
+
+    // A line of fields: the first caption in the grid's first column, so that the lines line
+    // up, the rest packed after it. The fields named in `wide` take the room left.
+    const auto line = [&block](QGridLayout *grid, int row, const QStringList &names, const QStringList &wide = {}) {
+        auto *fields = new QHBoxLayout;
+        for (int i = 0; i < names.size(); ++i) {
+            const QString &name = names.at(i);
+            if (QLabel *caption = block.caption(name)) {
+                if (i == 0)
+                    grid->addWidget(caption, row, 0);
+                else
+                    fields->addWidget(caption);
+            }
+            if (block.button(name) || block.nameLabel(name))
+                fields->addLayout(block.cell(name), wide.contains(name) ? 1 : 0);
+            else
+                fields->addWidget(block.field(name), wide.contains(name) ? 1 : 0);
+            if (i + 1 < names.size())
+                fields->addSpacing(12);
+        }
+        if (wide.isEmpty())
+            fields->addStretch(1);
+        grid->addLayout(fields, row, 1);
+    };
 
     // Heading: number and date, year and id, the last note, customer and job.
     auto *heading = new QGridLayout;
-    auto *number = new QHBoxLayout;
-    number->addWidget(block.field(f(49)));
-    number->addWidget(block.field(f(19)));
-    block.field(f(49))->setFixedWidth(block.field(f(49))->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
     block.caption(f(19))->hide();
     block.field(f(19))->setAccessibleName(QStringLiteral("Numero del DDT"));
-    heading->addWidget(block.caption(f(49)), 0, 0);
-    heading->addLayout(number, 0, 1);
-    block.place(heading, f(1), 0, 2);
-    block.place(heading, yearLabel, 0, 4);
-    block.place(heading, idLabel, 0, 6);
-    block.place(heading, f(3), 1, 0, 3);
-    block.place(heading, f(5), 1, 4, 3);
+    line(heading, 0, {f(49), f(19), f(1), yearLabel, idLabel});
+    line(heading, 1, {f(3), f(5)}, {f(3), f(5)});
     auto *last = new QGroupBox(QStringLiteral("Ultimo ddt (numero e data)"), block.frame());
     auto *lastLayout = new QHBoxLayout(last);
     m_lastNumber = contentLabel(last, QStringLiteral("lblultddt"), QStringLiteral("Ultimo numero"));
     m_lastDate = contentLabel(last, QStringLiteral("lblultdata"), QStringLiteral("Ultima data"));
+    m_lastNumber->setMinimumWidth(m_lastNumber->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+    m_lastDate->setMinimumWidth(m_lastDate->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")));
     lastLayout->addWidget(m_lastNumber);
     lastLayout->addWidget(m_lastDate);
-    heading->addWidget(last, 0, 8, 2, 1);
-    heading->setColumnStretch(3, 1);
-    heading->setColumnStretch(7, 1);
+    heading->addWidget(last, 0, 2, 2, 1);
+    heading->setColumnStretch(1, 1);
     outer->addLayout(heading);
 
     auto *tabs = new QTabWidget(block.frame());
@@ -255,45 +273,23 @@ void FrmNoleggiaFreddo::layOutFields(FieldBlock &block)
     // Hand-over.
     auto *handOver = new QWidget(tabs);
     auto *h = new QGridLayout(handOver);
-    block.place(h, f(29), 0, 0);
-    block.place(h, f(2), 0, 2);
-    block.place(h, f(45), 0, 4);
-    block.place(h, f(4), 1, 0, 3);
-    block.place(h, f(16), 1, 4);
-    block.place(h, f(17), 1, 6);
-    block.place(h, f(24), 2, 0);
-    block.place(h, f(25), 2, 2);
+    line(h, 0, {f(29), f(2), f(45)});
+    line(h, 1, {f(4)}, {f(4)});
+    line(h, 2, {f(16), f(17)});
+    line(h, 3, {f(24), f(25)});
     auto *carried = new QGroupBox(QStringLiteral("Accompagnamento alla consegna"), handOver);
     auto *c = new QGridLayout(carried);
-    int line = 0;
-    for (const auto &row : {std::array<int, 4>{12, 13, 14, 15}, std::array<int, 4>{23, 22, 21, 0}}) {
-        block.place(c, f(row[0]), line, 0);
-        block.place(c, f(row[1]), line, 2);
-        block.place(c, f(row[2]), line, 4);
-        block.place(c, f(row[3]), line, 6);
-        ++line;
-    }
-    c->setColumnStretch(1, 3);
-    c->setColumnStretch(3, 3);
-    c->setColumnStretch(5, 1);
-    c->setColumnStretch(7, 1);
-    h->addWidget(carried, 3, 0, 1, 8);
-    block.place(h, f(10), 4, 0, 3);
-    block.place(h, f(11), 4, 4, 3);
-    block.place(h, f(30), 5, 0, 7);
-    block.place(h, f(31), 6, 0, 7);
-    block.place(h, f(47), 7, 0, 3);
-    block.place(h, QStringLiteral("cmbVersata"), 7, 4);
-    block.place(h, f(46), 7, 6);
-    block.place(h, QStringLiteral("cmbTrasporto"), 8, 0);
-    auto *checks = new QHBoxLayout;
-    for (const char *check : {"chkSabato", "chkDomenica", "chkPneumatici"})
-        checks->addWidget(block.field(QString::fromLatin1(check)));
-    checks->addStretch(1);
-    h->addLayout(checks, 8, 2, 1, 6);
-    for (int column : {1, 3, 5, 7})
-        h->setColumnStretch(column, 1);
-    h->setRowStretch(9, 1);
+    line(c, 0, {f(12), f(13), f(14), f(15)}, {f(12), f(13)});
+    line(c, 1, {f(23), f(22), f(21), f(0)}, {f(23), f(22)});
+    h->addWidget(carried, 4, 0, 1, 2);
+    line(h, 5, {f(10), f(11)}, {f(10), f(11)});
+    line(h, 6, {f(30)}, {f(30)});
+    line(h, 7, {f(31)}, {f(31)});
+    line(h, 8, {f(47), QStringLiteral("cmbVersata"), f(46)}, {f(47), f(46)});
+    line(h, 9, {QStringLiteral("cmbTrasporto"), QStringLiteral("chkSabato"), QStringLiteral("chkDomenica"),
+                QStringLiteral("chkPneumatici")});
+    h->setColumnStretch(1, 1);
+    h->setRowStretch(10, 1);
     tabs->addTab(handOver, QStringLiteral("&Uscita"));
 
     // Conditions and equipment, hand-over beside return.
@@ -358,29 +354,15 @@ void FrmNoleggiaFreddo::layOutFields(FieldBlock &block)
     auto *b = new QGridLayout(back);
     auto *warning = new QLabel(QStringLiteral("ATTENZIONE! I  MOVIMENTI SONO GENERATI FINO A QUESTA DATA:"), back);
     warning->setStyleSheet(QStringLiteral("font-weight: bold"));
-    b->addWidget(warning, 0, 0, 1, 8);
-    block.place(b, f(20), 1, 0);
-    block.place(b, f(26), 1, 2);
-    block.place(b, f(42), 1, 4);
-    block.place(b, f(41), 1, 6);
+    b->addWidget(warning, 0, 0, 1, 2);
+    line(b, 1, {f(20), f(26), f(42), f(41)});
     auto *options = new QGroupBox(QStringLiteral("OPZIONI RIENTRO "), back);
     auto *o = new QGridLayout(options);
-    block.place(o, f(48), 0, 0);
-    line = 1;
-    for (const auto &row : {std::array<int, 4>{35, 36, 38, 37}, std::array<int, 4>{39, 40, 44, 43}}) {
-        block.place(o, f(row[0]), line, 0);
-        block.place(o, f(row[1]), line, 2);
-        block.place(o, f(row[2]), line, 4);
-        block.place(o, f(row[3]), line, 6);
-        ++line;
-    }
-    o->setColumnStretch(1, 3);
-    o->setColumnStretch(3, 3);
-    o->setColumnStretch(5, 1);
-    o->setColumnStretch(7, 1);
-    b->addWidget(options, 2, 0, 1, 8);
-    for (int column : {1, 3, 5, 7})
-        b->setColumnStretch(column, 1);
+    line(o, 0, {f(48)});
+    line(o, 1, {f(35), f(36), f(38), f(37)}, {f(35), f(36)});
+    line(o, 2, {f(39), f(40), f(44), f(43)}, {f(39), f(40)});
+    b->addWidget(options, 2, 0, 1, 2);
+    b->setColumnStretch(1, 1);
     b->setRowStretch(3, 1);
     tabs->addTab(back, QStringLiteral("R&ientro"));
 }
