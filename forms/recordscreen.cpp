@@ -563,7 +563,7 @@ void RecordScreen::setMode(Mode mode, QWidget *focus)
     m_chkModifica->setChecked(mode == Mode::Editing);
     m_cmdadd->setEnabled(browse);
     m_cmdedit->setEnabled(browse);
-    m_cmdfind->setEnabled(browse && m_opener.canOpen(m_definition.findScreen));
+    m_cmdfind->setEnabled(browse && (m_definition.findScreen.isEmpty() || m_opener.canOpen(m_definition.findScreen)));
     m_cmdclose->setEnabled(browse);
     m_cmdupdate->setEnabled(!browse);
     m_cmddelete->setEnabled(true);

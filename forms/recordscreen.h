@@ -151,7 +151,8 @@ public:
         bool padCode = true;               // the code is left-padded with "0" to its width
         int findKind = 0;                  // table kind of the table search opened by Find
         QString findScreen = QStringLiteral("frmfindtabella"); // opened by Find; Find is off when
-                                                               // this screen is not built
+                                                               // this screen is not built; empty:
+                                                               // the screen's findRecord() finds
         QList<RecordGridModel::Column> grid; // the list of rows; none = no list
         // The generic layout of the field block (a screen may lay it out itself instead):
         int fieldColumns = 1;              // label and field pairs on a line of the main block
