@@ -45,7 +45,7 @@ CustomerJobFilter::CustomerJobFilter(ProgramState &state, Dialogs &dialogs, Open
     describeButton(m_jobButton, QStringLiteral("Cerca commessa del cliente"));
     m_jobButton->setEnabled(m_opener.canOpen(QStringLiteral("frmcommesse_trova")));
     for (QPushButton *button : {m_customerButton, m_jobButton})
-        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+        button->setFixedWidth(button->minimumSizeHint().width());
     m_customerName = contentLabel(parent, QStringLiteral("lblragsoc"), QStringLiteral("Nome del cliente"));
     m_jobName = contentLabel(parent, QStringLiteral("lblcommessa"), QStringLiteral("Descrizione della commessa"));
     connect(m_customerButton, &QPushButton::clicked, this, &CustomerJobFilter::pickCustomer);

@@ -13,6 +13,6 @@ void fitShortFields(const RecordScreen::FieldBlock &block)
                 line->setFixedWidth(line->fontMetrics().horizontalAdvance(QString(length + 1, QLatin1Char('0'))) + 12);
         }
         if (QPushButton *button = block.button(name))
-            button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+            button->setFixedWidth(button->minimumSizeHint().width());
     }
 }

@@ -290,7 +290,7 @@ void FrmNoleggiaFreddo::layOutFields(FieldBlock &block)
                 QStringLiteral("chkPneumatici")});
     h->setColumnStretch(1, 1);
     h->setRowStretch(10, 1);
-    tabs->addTab(handOver, QStringLiteral("&Uscita"));
+    tabs->addTab(handOver, QStringLiteral("Conse&gna"));
 
     // Conditions and equipment, hand-over beside return.
     auto *machine = new QWidget(tabs);
@@ -364,7 +364,7 @@ void FrmNoleggiaFreddo::layOutFields(FieldBlock &block)
     b->addWidget(options, 2, 0, 1, 2);
     b->setColumnStretch(1, 1);
     b->setRowStretch(3, 1);
-    tabs->addTab(back, QStringLiteral("R&ientro"));
+    tabs->addTab(back, QStringLiteral("Rientr&o"));
 }
 
 void FrmNoleggiaFreddo::addCommands()
@@ -379,10 +379,12 @@ void FrmNoleggiaFreddo::addCommands()
         {"cmdstampa", "&Stampa", QStringLiteral("frmprint"), &FrmNoleggiaFreddo::printNote},
         {"CMDSTAMPAFOGLIO", "&Foglio", QString(), &FrmNoleggiaFreddo::keepForSheets},
         {"CmDRiepilogo", "&Riepilogo", QString(), &FrmNoleggiaFreddo::showSummary},
-        {"cmdtariffe", "&Tariffe", QStringLiteral("frmTARIFfeFREDDO"), nullptr},
-        {"cmdFermate", "&Fermate", QStringLiteral("frmFERMATEFREDDO"), nullptr},
+        // The letters "&Trova" and "&Foglio" take move within these words, so that each
+        // Alt+letter reaches one command.
+        {"cmdtariffe", "Tar&iffe", QStringLiteral("frmTARIFfeFREDDO"), nullptr},
+        {"cmdFermate", "F&ermate", QStringLiteral("frmFERMATEFREDDO"), nullptr},
         {"cmdnote", "&Note", QStringLiteral("frmNOTEFREDDO"), nullptr},
-        {"CMDFATTURE", "&Fatture", QStringLiteral("frmFattureFREDDO"), nullptr},
+        {"CMDFATTURE", "Fatt&ure", QStringLiteral("frmFattureFREDDO"), nullptr},
         {"cmdvistamov", "Movimenti", movementsView, nullptr},
     };
     for (const Command &command : commands) {
@@ -496,7 +498,6 @@ void FrmNoleggiaFreddo::checkField(QWidget *left)
             dialogs().message(QStringLiteral("Data non appartentente all' esercizio "), Dialogs::Icon::Information,
                               attenzione);
             setText(f(1), QString());
-            left->setFocus();
         }
     } else if (left == field(f(49))) {
         if (!rentals::validSeries(text(f(49)).trimmed())) {
@@ -589,6 +590,8 @@ void FrmNoleggiaFreddo::rowShown()
 {
     if (!m_lastNumber)
         return;
+    // The series is chosen when a note is added; an edit keeps it.
+    setLocked(f(49), true);
     const bool shown = currentRow() >= 0;
     setText(yearLabel, shown ? currentValue(QStringLiteral("anndoc")).toString() : QString());
     setText(idLabel, shown ? currentValue(QStringLiteral("ID")).toString() : QString());
