@@ -2,8 +2,8 @@
 
 #include "forms/program_state.h"
 #include "forms/datetext.h"
-#include "forms/messages.h"
 #include "forms/screenparts.h"
+#include "forms/windowplace.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
@@ -42,8 +42,7 @@ FrmCalendario::FrmCalendario(ProgramState &state, QWidget *parent) : QDialog(par
         m_state.pickedDate.clear();
         reject();
     });
-    adjustSize();
-    CentraSchermata(this);
+    placeWindow(this);
     calendar->setFocus();
 }
 

@@ -5,13 +5,16 @@
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
 #include "forms/fieldrules.h"
+#include "forms/gridview.h"
 #include "forms/messages.h"
 #include "forms/opener.h"
 #include "forms/screenparts.h"
+#include "forms/windowplace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,8 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #ifndef ZEB_REVISION
 #define ZEB_REVISION 0
@@ -33,16 +36,12 @@ const QString calendarScreen = QStringLiteral("frmCalendario");
 const QString customerSearchScreen = QStringLiteral("frmfindclifor");
 const QString jobOrdersScreen = QStringLiteral("frmcommesse");
 
-// The layout's widths are in twips, 15 to a pixel; 0 keeps the default width.
-constexpr int twips = 15;
+// Sized to their content and the room there is, so that a customer or a job is not cut while
+// the two columns left empty take the space.
 const QList<GridColumn> gridColumns = {
-    {QStringLiteral("Id")},
-    {QStringLiteral("Tipo")},
-    {QStringLiteral("Data"), 1000 / twips},
-    {QStringLiteral("Cliente"), 3000 / twips},
-    {QStringLiteral("Commessa"), 3000 / twips},
-    {QStringLiteral("Riferimento"), 2000 / twips},
-    {QStringLiteral("Attività da svolgere"), 6000 / twips}};
+    {QStringLiteral("Id")},          {QStringLiteral("Tipo")},        {QStringLiteral("Data")},
+    {QStringLiteral("Cliente")},     {QStringLiteral("Commessa")},    {QStringLiteral("Riferimento")},
+    {QStringLiteral("Attività da svolgere")}};
 
 QLineEdit *dateBox(const QString &name, QWidget *parent)
 {
@@ -54,11 +53,15 @@ QLineEdit *dateBox(const QString &name, QWidget *parent)
     return box;
 }
 
-QPushButton *arrowButton(const QString &name, QStyle::StandardPixmap icon, const QString &text, QWidget *parent)
+// A day arrow, also reached from anywhere in the window with its keys.
+QPushButton *arrowButton(const QString &name, QStyle::StandardPixmap icon, const QString &text, const QKeySequence &keys,
+                         const QString &keysText, QWidget *parent)
 {
     QPushButton *button = commandButton(parent, name, QString());
     button->setIcon(parent->style()->standardIcon(icon));
     describeButton(button, text);
+    button->setToolTip(text + QStringLiteral(" (") + keysText + QLatin1Char(')'));
+    button->setShortcut(keys);
     return button;
 }
 
@@ -73,9 +76,7 @@ FrmPianificazione::FrmPianificazione(ProgramState &state, Dialogs &dialogs, Open
     QWidget *dayBar = buildDayBar(central);
 
     m_grid = rowGrid(central, QStringLiteral("Grid2"), QStringLiteral("Documenti del giorno"), gridColumns);
-    // The layout's date column is narrower than a date in today's fonts; a date is never cut.
-    const int dateWidth = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 12;
-    m_grid->setColumnWidth(2, std::max(m_grid->columnWidth(2), dateWidth));
+    setEmptyText(m_grid, QStringLiteral("Nessun documento in questo giorno"));
     // Enter on a row does what a double-click does.
     connect(m_grid, &QTableWidget::activated, this, [this](const QModelIndex &index) { openRow(index.row()); });
 
@@ -91,8 +92,7 @@ FrmPianificazione::FrmPianificazione(ProgramState &state, Dialogs &dialogs, Open
     layout->addLayout(left, 1);
     layout->addWidget(buildCommands(central));
     setCentralWidget(central);
-    resize(1350, 700);
-    CentraSchermata(this);
+    placeWindow(this, QSize(1350, 700));
 
     m_txtvaiAllaData->setText(m_state.workingDate);
     showDay(m_state.workingDate);
@@ -109,19 +109,21 @@ QWidget *FrmPianificazione::buildDayBar(QWidget *parent)
     auto *goLabel = new QLabel(QStringLiteral("&Vai alla data :"), bar);
     goLabel->setBuddy(m_txtvaiAllaData);
 
-    auto *back = arrowButton(QStringLiteral("CMDINDIETRO"), QStyle::SP_ArrowLeft, QStringLiteral("Giorno precedente"), bar);
+    auto *back = arrowButton(QStringLiteral("CMDINDIETRO"), QStyle::SP_ArrowLeft, QStringLiteral("Giorno precedente"),
+                             QKeySequence(Qt::ALT | Qt::Key_Left), QStringLiteral("Alt+Freccia sinistra"), bar);
     connect(back, &QPushButton::clicked, this, [this] { moveDay(-1); });
-    auto *forward = arrowButton(QStringLiteral("CMDAVANTI"), QStyle::SP_ArrowRight, QStringLiteral("Giorno successivo"), bar);
+    auto *forward = arrowButton(QStringLiteral("CMDAVANTI"), QStyle::SP_ArrowRight, QStringLiteral("Giorno successivo"),
+                                QKeySequence(Qt::ALT | Qt::Key_Right), QStringLiteral("Alt+Freccia destra"), bar);
     connect(forward, &QPushButton::clicked, this, [this] { moveDay(1); });
 
-    QPushButton *pick = commandButton(bar, QStringLiteral("CmdVaiAllaData"), QStringLiteral("Seleziona una data"));
+    QPushButton *pick = commandButton(bar, QStringLiteral("CmdVaiAllaData"), QStringLiteral("Se&leziona una data"));
     pick->setEnabled(m_opener.canOpen(calendarScreen));
     connect(pick, &QPushButton::clicked, this, &FrmPianificazione::goToDate);
 
-    QPushButton *refresh = commandButton(bar, QStringLiteral("cmdAggiorna"), QStringLiteral("Aggiorna"));
+    QPushButton *refresh = commandButton(bar, QStringLiteral("cmdAggiorna"), QStringLiteral("Agg&iorna"));
     connect(refresh, &QPushButton::clicked, this, &FrmPianificazione::fillGrid);
 
-    m_chkordxcli = new QCheckBox(QStringLiteral("Ordina per cliente/commessa"), bar);
+    m_chkordxcli = new QCheckBox(QStringLiteral("&Ordina per cliente/commessa"), bar);
     m_chkordxcli->setObjectName(QStringLiteral("chkordxcli"));
 
     auto *layout = new QHBoxLayout(bar);
@@ -154,19 +156,20 @@ QWidget *FrmPianificazione::buildCommands(QWidget *parent)
         std::function<void()> handler;
     };
     const QList<Command> commands = {
-        {QStringLiteral("cmdRapportino"), QStringLiteral("Rapportino"), {workReportScreen}, [this] { newWorkReport(); }},
-        {QStringLiteral("cmdFreddo"), QStringLiteral("DDT Noleggi a freddo"), {QStringLiteral("frmnoleggiafreddo")}, {}},
-        {QStringLiteral("cmdFreddoGeneraMOV"), QStringLiteral("Genera i movimenti delle macchine a freddo"),
+        {QStringLiteral("cmdRapportino"), QStringLiteral("&Rapportino"), {workReportScreen}, [this] { newWorkReport(); }},
+        {QStringLiteral("cmdFreddo"), QStringLiteral("&DDT Noleggi a freddo"), {QStringLiteral("frmnoleggiafreddo")}, {}},
+        {QStringLiteral("cmdFreddoGeneraMOV"), QStringLiteral("G&enera i movimenti delle macchine a freddo"),
          {QStringLiteral("frmfreddogeneramov")}, {}},
-        {QStringLiteral("cmdTrovaNoleggi"), QStringLiteral("Trova rapportini di noleggio"),
+        {QStringLiteral("cmdTrovaNoleggi"), QStringLiteral("&Trova rapportini di noleggio"),
          {QStringLiteral("frmfindnoleggio")}, {}},
-        {QStringLiteral("cmdPrenotazioni"), QStringLiteral("Commesse"), {customerSearchScreen, jobOrdersScreen},
+        {QStringLiteral("cmdPrenotazioni"), QStringLiteral("&Commesse"), {customerSearchScreen, jobOrdersScreen},
          [this] { openJobOrders(); }},
-        {QStringLiteral("cmdZoomCommesse"), QStringLiteral("Situazione commesse"), {QStringLiteral("frmcommesse_zoom")}, {}},
-        {QStringLiteral("CmdAutisti"), QStringLiteral("Autisti"), {QStringLiteral("frmautisti")}, {}},
-        {QStringLiteral("cmdOspiti"), QStringLiteral("Automezzi"), {QStringLiteral("frmautomezzi")}, {}},
-        {QStringLiteral("CmdStampe"), QStringLiteral("Stampe Rapportini"), {QStringLiteral("Frmprintnoleggi2019")}, {}},
-        {QStringLiteral("Command1"), QStringLiteral("NUOVO!"), {QStringLiteral("frmplanning_Automezzi")}, {}},
+        {QStringLiteral("cmdZoomCommesse"), QStringLiteral("&Situazione commesse"), {QStringLiteral("frmcommesse_zoom")}, {}},
+        {QStringLiteral("CmdAutisti"), QStringLiteral("&Autisti"), {QStringLiteral("frmautisti")}, {}},
+        {QStringLiteral("cmdOspiti"), QStringLiteral("Auto&mezzi"), {QStringLiteral("frmautomezzi")}, {}},
+        {QStringLiteral("CmdStampe"), QStringLiteral("Stam&pe Rapportini"), {QStringLiteral("Frmprintnoleggi2019")}, {}},
+        {QStringLiteral("Command1"), QStringLiteral("&NUOVO!"), {QStringLiteral("frmplanning_Automezzi")}, {}},
+        {QStringLiteral("cmdDatiAzienda"), QStringLiteral("Dati a&zienda"), {QStringLiteral("frmdatiazienda")}, {}},
     };
     for (const Command &command : commands) {
         QPushButton *button = addCommand(panel, command.name, command.caption, command.screens);

@@ -6,12 +6,11 @@
 #include "db/settings.h"
 #include "forms/opener.h"
 #include "forms/widgetdialogs.h"
+#include "reports/filedialogs.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -22,10 +21,7 @@ int main(int argc, char *argv[])
 
     // The office works in Italian: Qt's own dialogs (printing, input boxes, calendar) too.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    reports::installItalianQtTexts();
 
     // The accounting suite passes one fixed-position argument; a path with blanks may reach
     // us split, so the pieces are joined back.

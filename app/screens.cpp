@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "app/frmcalendario.h"
+#include "app/frmplanning_automezzi.h"
 #include "forms/frmautomezzi.h"
 #include "forms/opener.h"
 #include "jobs/frmfindclifor.h"
@@ -8,6 +9,7 @@
 #include "jobs/frmcommesse.h"
 #include "jobs/frmcommesse_trova.h"
 #include "jobs/frmcommesse_zoom.h"
+#include "reports/frmdatiazienda.h"
 #include "reports/frmprint.h"
 #include "reports/frmstampeautomezzi.h"
 #include "rentals/frmfindnoleggio.h"
@@ -16,6 +18,9 @@
 #include "rentals/frmnoleggiafreddo.h"
 #include "rentals/frmsatellitefreddo.h"
 #include "rentals/frmvistamovddt.h"
+#include "worksheets/frmfindmovimento.h"
+#include "worksheets/frmrapportino.h"
+#include "worksheets/frmzeb_movimenti.h"
 
 void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dialogs)
 {
@@ -38,6 +43,9 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("frmprint"), [&state, &dialogs](QWidget *parent) {
         return new reports::FrmPrint(state, dialogs, parent);
+    });
+    screens.add(QStringLiteral("frmdatiazienda"), [&state, &dialogs](QWidget *parent) {
+        return new reports::FrmDatiAzienda(state, dialogs, parent);
     });
     screens.add(QStringLiteral("Frmstampeautomezzi"), [&state, &dialogs, &screens](QWidget *parent) {
         return new reports::FrmStampeAutomezzi(state, dialogs, screens, parent);
@@ -63,5 +71,17 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("frmfindnoleggio"), [&](QWidget *parent) {
         return new FrmFindNoleggio(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmplanning_Automezzi"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmPlanningAutomezzi(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmfindMOVIMENTO"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmFindMovimento(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmZeb_Movimenti"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmZebMovimenti(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("FrmRapportino"), [&screens, &state, &dialogs](QWidget *parent) {
+        return new FrmRapportino(state, dialogs, screens, parent);
     });
 }

@@ -17,6 +17,10 @@ trap 'rm -f "$report"' EXIT
 /usr/bin/time -v -o "$report" "$bench" run "$work"
 grep -E 'Maximum resident set size' "$report" | sed 's/^\s*/Memoria massima (run): /'
 
+# The vehicle day sheet: one day switch over 50 days, on a copy of the same file.
+QT_QPA_PLATFORM=offscreen /usr/bin/time -v -o "$report" "$1/bench/bench_planning" "$work"
+grep -E 'Maximum resident set size' "$report" | sed 's/^\s*/Memoria massima (planning): /'
+
 # The report renderer: 10,000 grouped movements to a PDF (see README-reports.md).
 QT_QPA_PLATFORM=offscreen /usr/bin/time -v -o "$report" "$1/bench/bench_reports" "$work/movimenti.pdf"
 grep -E 'Maximum resident set size' "$report" | sed 's/^\s*/Memoria massima (stampa): /'

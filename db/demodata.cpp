@@ -3,6 +3,7 @@
 #include "db/query.h"
 #include "db/transaction.h"
 
+#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -298,6 +299,7 @@ public:
 
     void fill()
     {
+        identity();
         accounts();
         jobs();
         fleet();
@@ -310,6 +312,20 @@ public:
 private:
     QVariant date(const QDate &d) const { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
     QDate clampToDay(const QDate &d) const { return d > m_day ? m_day : d; }
+
+    // The hire company itself: it heads every printout and sends the delivery notes.
+    void identity()
+    {
+        QFile logo(QStringLiteral(":/db/demo-logo.png"));
+        logo.open(QIODevice::ReadOnly);
+        Inserter azienda(m_base, QStringLiteral("ZEB_AZIENDA"),
+                         {"ID", "RAGSOC", "INDIRIZZO", "CAP", "CITTA", "PROVINCIA", "PARTITAIVA", "CODFISC", "TELEFONO",
+                          "EMAIL", "LOGO"});
+        azienda.add({1, QStringLiteral("Torva Gru e Noleggi S.r.l."), QStringLiteral("Via dell'Artigianato 14"),
+                     QStringLiteral("25030"), QStringLiteral("Castel Mella"), QStringLiteral("BS"),
+                     QStringLiteral("03456780179"), QStringLiteral("03456780179"), QStringLiteral("030 2581470"),
+                     QStringLiteral("ufficio@torvagru.it"), logo.readAll()});
+    }
 
     void accounts()
     {

@@ -79,6 +79,9 @@ QString columnClause(const QSqlDatabase &base, const ColumnDef &column)
     case ColType::YesNo:
         type = QStringLiteral("BOOLEAN");
         break;
+    case ColType::Binary:
+        type = sqlite ? QStringLiteral("BLOB") : QStringLiteral("BYTEA");
+        break;
     }
     QString clause = quotedName(column.name) + QLatin1Char(' ');
     if (column.autoIncrement)

@@ -18,7 +18,8 @@ enum class ColType {
     Double,   // 8-byte floating point
     Currency, // money amounts written by the accounting side
     DateTime, // stored as ISO "yyyy-mm-dd"
-    YesNo     // 0 / 1
+    YesNo,    // 0 / 1
+    Binary    // bytes (an image)
 };
 
 struct ColumnDef {
@@ -51,6 +52,8 @@ const QList<TableDef> &baseCatalogue();
 const TableDef &foglilavTable();
 const TableDef &freddoFermateTable();
 const TableDef &zebParametriTable();
+// The hire company's own identity (one record), which heads the printouts.
+const TableDef &zebAziendaTable();
 
 // One step of the upgrade: the columns it adds to a table when missing.
 struct UpgradeStep {

@@ -51,6 +51,7 @@ int upgradeSchema(const QSqlDatabase &base)
             added += createIfMissing(base, zebParametriTable());
         added += addMissingColumns(base, step);
     }
+    added += createIfMissing(base, zebAziendaTable());
     added += ensureViews(base);
     transaction.commit();
     return added;

@@ -104,6 +104,24 @@ const TableDef &zebParametriTable()
     return table;
 }
 
+const TableDef &zebAziendaTable()
+{
+    static const TableDef table{QStringLiteral("ZEB_AZIENDA"),
+                                {{"ID", T::Long},
+                                 {"RAGSOC", T::Text, 100},
+                                 {"INDIRIZZO", T::Text, 100},
+                                 {"CAP", T::Text, 10},
+                                 {"CITTA", T::Text, 50},
+                                 {"PROVINCIA", T::Text, 4},
+                                 {"PARTITAIVA", T::Text, 16},
+                                 {"CODFISC", T::Text, 16},
+                                 {"TELEFONO", T::Text, 50},
+                                 {"EMAIL", T::Text, 100},
+                                 {"LOGO", T::Binary}},
+                                {}};
+    return table;
+}
+
 const QList<UpgradeStep> &upgradeSteps()
 {
     static const QList<UpgradeStep> steps = buildSteps();

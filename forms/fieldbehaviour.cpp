@@ -216,6 +216,7 @@ bool FieldBehaviour::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
+    case QEvent::Shortcut: // the Alt letter of a check box's caption
         return heldByBehaviour(field) && !isFieldEditable(field);
     case QEvent::FocusIn:
         // Coming back to the window enters the field only when the focus was put there while the
@@ -280,6 +281,8 @@ bool FieldBehaviour::lineKeyPressed(QLineEdit *line, QKeyEvent *event)
     int passed = key;
     if (filter == KeyFilter::Digits) {
         passed = FiltroCifre(key);
+    } else if (filter == KeyFilter::Decimal) {
+        passed = FiltroDecimali(key, line->text());
     } else if (filter == KeyFilter::FromTag) {
         if (tag.kind == FieldTag::Kind::Integer || tag.kind == FieldTag::Kind::Date)
             passed = FiltroCifre(key);

@@ -19,7 +19,8 @@ class QWidget;
 enum class KeyFilter {
     FromTag, // digits for INT and DAT, the decimal filter for DEC, none otherwise
     Digits,  // digits only, whatever the tag (code fields)
-    None     // any key, whatever the tag
+    None,    // any key, whatever the tag
+    Decimal  // the decimal filter, whatever the tag (a number the screen shows and reads itself)
 };
 
 // The rule tag of a field: "INT", "DAT"/"DATA", "DEC=n", "TIM", with "OBB" for mandatory.

@@ -50,6 +50,18 @@ void AvvisoObbligatorio(Dialogs &dialogs)
     dialogs.message(QStringLiteral("Dato obbligatorio"), Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
 }
 
+bool confirmedByWord(Dialogs &dialogs, const QString &prompt, const QString &title, const QString &word)
+{
+    const std::optional<QString> typed = dialogs.input(prompt, title);
+    if (!typed)
+        return false;
+    if (*typed == word)
+        return true;
+    dialogs.message(QStringLiteral("Parola di conferma errata: nulla è stato cancellato."), Dialogs::Icon::Information,
+                    QStringLiteral("Attenzione!"));
+    return false;
+}
+
 void CentraSchermata(QWidget *screen)
 {
     const QScreen *display = screen->screen() ? screen->screen() : QGuiApplication::primaryScreen();

@@ -24,5 +24,9 @@ bool guardedStep(Dialogs &dialogs, const QString &source, const std::function<vo
 // "Dato obbligatorio" (information icon, title "Attenzione!").
 void AvvisoObbligatorio(Dialogs &dialogs);
 
+// Asks for the word that confirms a deletion; true only for that exact word. A wrong word is
+// told, so that the user knows nothing was deleted; a cancelled box says nothing more.
+bool confirmedByWord(Dialogs &dialogs, const QString &prompt, const QString &title, const QString &word);
+
 // Places a screen in the middle of its display; a screen calls it once sized, while loading.
 void CentraSchermata(QWidget *screen);

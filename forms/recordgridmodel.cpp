@@ -29,7 +29,10 @@ QVariant RecordGridModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || role != Qt::DisplayRole)
         return QVariant();
     const Column &column = m_columns.at(index.column());
-    return displayValue(m_table.value(index.row(), column.column), FieldTag::parse(column.tag));
+    const QVariant stored = m_table.value(index.row(), column.column);
+    if (!column.words.isEmpty())
+        return column.words.value(stored.toString());
+    return displayValue(stored, FieldTag::parse(column.tag));
 }
 
 QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, int role) const

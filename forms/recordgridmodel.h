@@ -3,6 +3,7 @@
 #include "forms/fieldrules.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 
 class RecordTable;
@@ -17,6 +18,9 @@ public:
         QString column;  // of the select
         QString header;  // "Codice"
         QString tag;     // how the value is shown ("DAT" for a date); empty for text
+        // A coded value read as a word: the stored value as text -> the word shown; a value
+        // not listed shows nothing. Empty = the value itself.
+        QHash<QString, QString> words = {};
     };
 
     RecordGridModel(const RecordTable &table, QList<Column> columns, QObject *parent = nullptr);

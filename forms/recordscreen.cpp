@@ -5,6 +5,7 @@
 #include "db/dberror.h"
 #include "db/transaction.h"
 #include "forms/fieldvalues.h"
+#include "forms/gridview.h"
 #include "forms/messages.h"
 #include "forms/opener.h"
 #include "forms/screenparts.h"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -75,14 +77,17 @@ void RecordScreen::setUp(Definition definition)
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
     m_grid->setAccessibleName(QStringLiteral("Elenco"));
     m_gridModel = new RecordGridModel(*m_table, m_definition.grid, this);
-    m_grid->setModel(m_gridModel);
+    m_sorted = sortedModel(m_gridModel, this);
+    m_grid->setModel(m_sorted);
+    // Sorted by a heading, the record shown keeps its place in the list.
+    connect(m_sorted, &QAbstractItemModel::layoutChanged, this, &RecordScreen::showPosition);
     setUpRowView(m_grid);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setVisible(listed);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
-                if (m_mode == Mode::Browse && current.isValid() && current.row() != m_row)
-                    showRow(current.row());
+                const int row = current.isValid() ? tableRow(current.row()) : -1;
+                if (m_mode == Mode::Browse && row >= 0 && row != m_row)
+                    showRow(row);
             });
     m_toolbar = new QFrame(this);
     m_toolbar->setObjectName(QStringLiteral("FrmToolbar"));
@@ -342,10 +347,11 @@ QWidget *RecordScreen::buildNavigator()
         const char *text;
         std::function<int()> row;
     };
+    // The steps follow the rows as the list shows them, sorted by a heading or not.
     const QList<Step> steps = {
         {"Data1_first", QStyle::SP_MediaSkipBackward, "Primo record", [] { return 0; }},
-        {"Data1_previous", QStyle::SP_MediaSeekBackward, "Record precedente", [this] { return m_row - 1; }},
-        {"Data1_next", QStyle::SP_MediaSeekForward, "Record successivo", [this] { return m_row + 1; }},
+        {"Data1_previous", QStyle::SP_MediaSeekBackward, "Record precedente", [this] { return listRow(m_row) - 1; }},
+        {"Data1_next", QStyle::SP_MediaSeekForward, "Record successivo", [this] { return listRow(m_row) + 1; }},
         {"Data1_last", QStyle::SP_MediaSkipForward, "Ultimo record", [this] { return m_table->size() - 1; }},
     };
     m_caption = new QLabel(m_navigator);
@@ -362,13 +368,33 @@ QWidget *RecordScreen::buildNavigator()
         connect(button, &QToolButton::clicked, this, [this, target] {
             const int row = target();
             if (m_mode == Mode::Browse && row >= 0 && row < m_table->size())
-                showRow(row);
+                showRow(tableRow(row));
         });
         if (i == 2)
             layout->addWidget(m_caption, 1);
         layout->addWidget(button);
     }
     return m_navigator;
+}
+
+void RecordScreen::showPosition()
+{
+    m_caption->setText(QStringLiteral("Record: ") + QString::number(listRow(m_row) + 1));
+}
+
+int RecordScreen::listRow(int tableRow) const
+{
+    // Without columns there is no list to follow.
+    if (tableRow < 0 || m_gridModel->columnCount() == 0)
+        return tableRow;
+    return m_sorted->mapFromSource(m_gridModel->index(tableRow, 0)).row();
+}
+
+int RecordScreen::tableRow(int listRow) const
+{
+    if (listRow < 0 || m_gridModel->columnCount() == 0)
+        return listRow;
+    return m_sorted->mapToSource(m_sorted->index(listRow, 0)).row();
 }
 
 QString RecordScreen::recordCaption() const
@@ -512,9 +538,9 @@ void RecordScreen::showRow(int row)
         if (parts.name && declared.lookup)
             showName(declared.name);
     }
-    m_caption->setText(QStringLiteral("Record: ") + QString::number(m_row + 1));
+    showPosition();
     if (m_row >= 0)
-        m_grid->selectRow(m_row);
+        m_grid->selectRow(listRow(m_row));
     else
         m_grid->clearSelection();
     rowShown();
@@ -840,10 +866,13 @@ void RecordScreen::remove()
         transaction.commit();
     });
     reloadRows();
+    const bool closing = removed && m_definition.commands.closeAfterDelete;
     if (m_table->isEmpty()) {
         showRow(-1);
-        m_dialogs.message(QStringLiteral("Tabella vuota.Aggiungete un record o uscire"), Dialogs::Icon::Information,
-                          QStringLiteral("Attenzione!"));
+        // A screen that closes after the deletion has nothing more to offer.
+        if (!closing)
+            m_dialogs.message(QStringLiteral("Tabella vuota.Aggiungete un record o uscire"), Dialogs::Icon::Information,
+                              QStringLiteral("Attenzione!"));
     } else {
         showRow(qMin(row, m_table->size() - 1));
     }
@@ -851,7 +880,7 @@ void RecordScreen::remove()
     setMode(Mode::Browse, nullptr);
     if (removed)
         recordRemoved(key);
-    if (removed && m_definition.commands.closeAfterDelete)
+    if (closing)
         closeScreen();
 }
 

@@ -22,6 +22,7 @@ class QGridLayout;
 class QLabel;
 class QLayout;
 class QPushButton;
+class QSortFilterProxyModel;
 class QTableView;
 struct ProgramState;
 
@@ -276,6 +277,10 @@ private:
     void buildFields();
     void layOutGeneric(FieldBlock &block);
     QWidget *buildNavigator();
+    void showPosition(); // "Record: " and the place of the row shown in the list
+    // Between the rows of the table and the rows as the list shows them.
+    int listRow(int tableRow) const;
+    int tableRow(int listRow) const;
     void buildCommands(QBoxLayout *into);
     bool editableIn(const Parts &parts, Mode mode) const;
     void setMode(Mode mode, QWidget *focus);
@@ -318,6 +323,7 @@ private:
     QLabel *m_caption = nullptr;
     QTableView *m_grid = nullptr;
     RecordGridModel *m_gridModel = nullptr;
+    QSortFilterProxyModel *m_sorted = nullptr;
     QCheckBox *m_chkModifica = nullptr;
     QPushButton *m_cmdadd = nullptr;
     QPushButton *m_cmdedit = nullptr;

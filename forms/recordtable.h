@@ -24,6 +24,9 @@ public:
 
     // Runs the select again; throws db::DbError.
     void reload();
+    // Other values for the select's "?", from the next reload on: a screen showing one row by
+    // its key shows the row it has just added.
+    void setSelectValues(const QVariantList &values) { m_definition.selectValues = values; }
 
     int size() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.isEmpty(); }

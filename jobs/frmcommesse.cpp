@@ -2,8 +2,10 @@
 
 #include "forms/program_state.h"
 #include "forms/fieldrules.h"
+#include "forms/messages.h"
 #include "forms/numberformat.h"
 #include "forms/opener.h"
+#include "forms/screenparts.h"
 #include "jobs/joborders.h"
 
 #include <QCheckBox>
@@ -11,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,7 +60,7 @@ RecordScreen::Definition definition(const QString &account)
     d.grid = {{QStringLiteral("IDCOMMESSA"), QStringLiteral("ID"), QString()},
               {QStringLiteral("DATAINS"), QStringLiteral("Data Ins."), QStringLiteral("DAT")},
               {QStringLiteral("DESCRIZIONE"), QStringLiteral("DESCRIZIONE"), QString()},
-              {QStringLiteral("Stato"), QStringLiteral("Chiusa"), QString()}};
+              {QStringLiteral("Stato"), QStringLiteral("Chiusa"), QString(), {{QStringLiteral("99"), QStringLiteral("Sì")}}}};
     d.mandatory = {QStringLiteral("Dato obbligatorio non immesso o non valido"), Dialogs::Icon::Information,
                    QStringLiteral("Attenzione !")};
     // Find picks one of the customer's jobs.
@@ -75,14 +76,12 @@ FrmCommesse::FrmCommesse(ProgramState &state, Dialogs &dialogs, Opener &opener, 
 {
     // The header is built before the rows are shown, which fills it.
     auto *header = new QFormLayout;
-    m_id = new QLabel;
-    m_id->setObjectName(QStringLiteral("lblid"));
+    m_id = contentLabel(this, QStringLiteral("lblid"), QStringLiteral("Id Commessa"));
     header->addRow(QStringLiteral("Id Commessa:"), m_id);
     auto *customer = new QHBoxLayout;
-    auto *account = new QLabel(m_account);
-    account->setObjectName(QStringLiteral("lblcodconto"));
-    auto *name = new QLabel;
-    name->setObjectName(QStringLiteral("lblragsoc"));
+    QLabel *account = contentLabel(this, QStringLiteral("lblcodconto"), QStringLiteral("Conto del cliente"));
+    account->setText(m_account);
+    QLabel *name = contentLabel(this, QStringLiteral("lblragsoc"), QStringLiteral("Cliente"));
     customer->addWidget(account);
     customer->addWidget(name, 1);
     header->addRow(QStringLiteral("Cliente :"), customer);
@@ -99,8 +98,6 @@ FrmCommesse::FrmCommesse(ProgramState &state, Dialogs &dialogs, Opener &opener, 
                                 QStringLiteral("&Lista movim."), QStringLiteral("Archivio"), QStringLiteral("Documenti")};
     for (int index = 0; index < elsewhere.size(); ++index)
         addToolbarButton(QStringLiteral("cmdtoolbar_") + QString::number(index), elsewhere.at(index))->setEnabled(false);
-    if (auto *grid = findChild<QTableView *>(QStringLiteral("DBGrid1")))
-        grid->setColumnWidth(2, 420);
     rowShown();
 
     if (found.isEmpty()) {
@@ -175,10 +172,8 @@ bool FrmCommesse::deleteAllowed()
 
 bool FrmCommesse::confirmDelete()
 {
-    const std::optional<QString> word =
-        dialogs().input(QStringLiteral("Digitare la password per confermare eliminazione. La passoword è STRALCO"),
-                        attenzione);
-    return word && *word == deleteConfirmationWord;
+    return confirmedByWord(dialogs(), QStringLiteral("Digitare la password per confermare eliminazione. La passoword è STRALCO"),
+                           attenzione, deleteConfirmationWord);
 }
 
 void FrmCommesse::rowShown()

@@ -2,15 +2,16 @@
 
 #include "forms/program_state.h"
 #include "forms/dialogs.h"
+#include "forms/gridview.h"
 #include "forms/messages.h"
 #include "forms/opener.h"
 #include "forms/screenparts.h"
+#include "forms/windowplace.h"
 #include "jobs/joborders.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,12 +31,11 @@ FrmCommesseTrova::FrmCommesseTrova(ProgramState &state, Dialogs &dialogs, Opener
     setWindowTitle(QStringLiteral("Commesse del cliente"));
     m_state.searchResult.clear();
 
-    auto *account = new QLabel(m_account, this);
-    account->setObjectName(QStringLiteral("lblcodconto"));
-    auto *name = new QLabel(this);
+    QLabel *account = contentLabel(this, QStringLiteral("lblcodconto"), QStringLiteral("Conto del cliente"));
+    account->setText(m_account);
+    QLabel *name = contentLabel(this, QStringLiteral("lblragsoc"), QStringLiteral("Cliente"));
     if (!m_account.isEmpty())
         guardedStep(m_dialogs, objectName() + QStringLiteral(".Form_Load"), [&] { name->setText(customerName(m_account)); });
-    name->setObjectName(QStringLiteral("lblragsoc"));
     auto *customer = new QHBoxLayout;
     customer->addWidget(account);
     customer->addWidget(name, 1);
@@ -55,8 +55,7 @@ FrmCommesseTrova::FrmCommesseTrova(ProgramState &state, Dialogs &dialogs, Opener
     kindRow->addStretch(1);
 
     m_list = rowGrid(this, QStringLiteral("Grid1"), QStringLiteral("Commesse"),
-                     {{QStringLiteral("Id"), 60}, {QStringLiteral("Data Ins."), 90}, {QStringLiteral("Descrizione")}});
-    m_list->horizontalHeader()->setStretchLastSection(true);
+                     {{QStringLiteral("Id")}, {QStringLiteral("Data Ins.")}, {QStringLiteral("Descrizione")}});
     // Enter or a double-click on a job confirms it.
     connect(m_list, &QTableWidget::activated, this, &FrmCommesseTrova::confirm);
 
@@ -78,8 +77,7 @@ FrmCommesseTrova::FrmCommesseTrova(ProgramState &state, Dialogs &dialogs, Opener
     layout->addLayout(kindRow);
     layout->addWidget(m_list, 1);
     layout->addLayout(commands);
-    resize(560, 420);
-    CentraSchermata(this);
+    placeWindow(this, QSize(720, 450));
 
     fillList();
     m_list->setFocus();
@@ -99,6 +97,8 @@ void FrmCommesseTrova::fillList()
         m_list->setItem(row, 1, new QTableWidgetItem(job.entered));
         m_list->setItem(row, 2, new QTableWidgetItem(job.description));
     }
+    setEmptyText(m_list, m_closed->isChecked() ? QStringLiteral("Nessuna commessa chiusa per questo cliente")
+                                               : QStringLiteral("Nessuna commessa aperta per questo cliente"));
     if (!jobs.isEmpty())
         m_list->setCurrentCell(0, 0);
 }

@@ -4,10 +4,12 @@
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
 #include "forms/fieldbehaviour.h"
+#include "forms/gridview.h"
 #include "forms/messages.h"
 #include "forms/numberformat.h"
 #include "forms/opener.h"
 #include "forms/screenparts.h"
+#include "forms/windowplace.h"
 #include "jobs/joborders.h"
 #include "jobs/joboverview.h"
 
@@ -31,11 +33,11 @@ const QString amountMask = QStringLiteral("###,##0.00");
 const QString attenzione = QStringLiteral("Attenzione!");
 
 const QList<GridColumn> gridColumns = {
-    {QStringLiteral("Id"), 50},          {QStringLiteral("Data"), 80},         {QStringLiteral("Cliente"), 200},
-    {QStringLiteral("Commessa"), 220},   {QStringLiteral("Dt 1° Rapp."), 80},  {QStringLiteral("Dt Ul Rapp."), 80},
-    {QStringLiteral("Dt 1° Fr."), 80},   {QStringLiteral("Dt Ul Fr."), 80},    {QStringLiteral("Prevent."), 90},
-    {QStringLiteral("Fatturato"), 90},   {QStringLiteral("Stato"), 55},        {QStringLiteral("Conto"), 75},
-    {QStringLiteral("Id_Commessa"), 90}};
+    {QStringLiteral("Id")},         {QStringLiteral("Data")},        {QStringLiteral("Cliente")},
+    {QStringLiteral("Commessa")},   {QStringLiteral("Dt 1° Rapp.")}, {QStringLiteral("Dt Ul Rapp.")},
+    {QStringLiteral("Dt 1° Fr.")},  {QStringLiteral("Dt Ul Fr.")},   {QStringLiteral("Prevent.")},
+    {QStringLiteral("Fatturato")},  {QStringLiteral("Stato")},       {QStringLiteral("Conto")},
+    {QStringLiteral("Id_Commessa")}};
 enum Column { IdColumn = 0, AccountColumn = 11 };
 
 // A date field with the shared input rules: digits only, completed on leaving.
@@ -84,8 +86,7 @@ FrmCommesseZoom::FrmCommesseZoom(ProgramState &state, Dialogs &dialogs, Opener &
     layout->addWidget(filters);
     layout->addWidget(m_grid, 1);
     layout->addLayout(commands);
-    resize(1350, 650);
-    CentraSchermata(this);
+    placeWindow(this, QSize(1350, 650));
 
     m_month->setCurrentIndex(dateFromText(m_state.workingDate).month() - 1);
     chooseMonth(m_month->currentIndex());
@@ -124,11 +125,9 @@ QWidget *FrmCommesseZoom::buildFilters()
     connect(find, &QPushButton::clicked, this, &FrmCommesseZoom::chooseCustomer);
     auto *customerLabel = new QLabel(QStringLiteral("&Cliente :"), panel);
     customerLabel->setBuddy(find);
-    m_account = new QLabel(panel);
-    m_account->setObjectName(QStringLiteral("lblcodconto"));
+    m_account = contentLabel(panel, QStringLiteral("lblcodconto"), QStringLiteral("Conto del cliente"));
     m_account->setMinimumWidth(m_account->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 8);
-    m_customer = new QLabel(panel);
-    m_customer->setObjectName(QStringLiteral("lblragsoc"));
+    m_customer = contentLabel(panel, QStringLiteral("lblragsoc"), QStringLiteral("Cliente"));
 
     m_unworked = new QCheckBox(QStringLiteral("Mostra anche commesse non movimentate"), panel);
     m_unworked->setObjectName(QStringLiteral("chknonmov"));
@@ -197,6 +196,7 @@ void FrmCommesseZoom::extract()
     m_grid->setRowCount(int(jobs.size()));
     for (int row = 0; row < jobs.size(); ++row)
         addRow(row, jobs.at(row));
+    setEmptyText(m_grid, QStringLiteral("Nessuna commessa corrisponde ai filtri indicati"));
     QApplication::restoreOverrideCursor();
 }
 

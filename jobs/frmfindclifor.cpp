@@ -1,6 +1,7 @@
 #include "jobs/frmfindclifor.h"
 
 #include "forms/program_state.h"
+#include "forms/windowplace.h"
 #include "forms/messages.h"
 #include "forms/screenparts.h"
 
@@ -83,6 +84,8 @@ FrmFindCliFor::FrmFindCliFor(ProgramState &state, Dialogs &dialogs, QWidget *par
 
     m_text->setText(jobs::openCustomerSearch(m_state));
     guardedStep(m_dialogs, objectName(), [this] { m_containing->setChecked(jobs::containingByDefault()); });
+    placeWindow(this);
+
     // A text handed over is searched at once; otherwise the user types one first.
     if (m_text->text().isEmpty())
         m_text->setFocus();

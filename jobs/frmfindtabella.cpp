@@ -1,6 +1,7 @@
 #include "jobs/frmfindtabella.h"
 
 #include "forms/program_state.h"
+#include "forms/windowplace.h"
 #include "jobs/tablesearch.h"
 
 #include <QCheckBox>
@@ -45,6 +46,8 @@ FrmFindTabella::FrmFindTabella(ProgramState &state, Dialogs &dialogs, QWidget *p
     connect(m_withDisabled, &QCheckBox::toggled, this, &FrmFindTabella::markStale);
     for (const QKeySequence &key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::Key_F12)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, &FrmFindTabella::confirm);
+
+    placeWindow(this);
 
     const bool byText = jobs::filtersByText(m_kind);
     text.caption->setVisible(byText);

@@ -1,6 +1,7 @@
 #include "jobs/searchdialog.h"
 
 #include "db/dberror.h"
+#include "forms/gridview.h"
 #include "forms/messages.h"
 #include "forms/screenparts.h"
 
@@ -89,6 +90,7 @@ bool SearchDialog::fill()
     for (const SearchLine &line : std::as_const(m_lines))
         m_list->addItem(line.text);
     QApplication::restoreOverrideCursor();
+    setEmptyText(m_list, m_lines.isEmpty() ? QStringLiteral("Nessun risultato per la ricerca indicata") : QString());
     if (m_lines.isEmpty())
         return false;
     m_list->setCurrentRow(0);

@@ -4,12 +4,15 @@
 #include "db/dberror.h"
 #include "forms/dialogs.h"
 #include "reports/busycursor.h"
+#include "reports/documentname.h"
 #include "reports/preparedreport.h"
 #include "reports/printoutputs.h"
+#include "reports/reportdefinition.h"
 #include "reports/reporterror.h"
 #include "reports/reportoutput.h"
 #include "reports/reportrenderer.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -151,10 +154,18 @@ std::optional<PreparedReport> FrmPrint::prepare()
     return std::nullopt;
 }
 
-void FrmPrint::fitPrinter(const PreparedReport &report)
+void FrmPrint::fitPrinter(bool landscape, bool labelledCopies)
 {
-    if (!m_printerSetUp)
-        preparePage(report, *m_printer);
+    if (m_printerSetUp)
+        return;
+    preparePage(landscape, *m_printer);
+    // Copies the report prints itself, each with its label, go to the printer once.
+    m_printer->setCopyCount(labelledCopies ? 1 : m_job.copies);
+}
+
+QString FrmPrint::captionOf(const PreparedReport &report) const
+{
+    return m_job.caption && !m_job.caption->trimmed().isEmpty() ? *m_job.caption : report.title;
 }
 
 void FrmPrint::preview()
@@ -162,8 +173,8 @@ void FrmPrint::preview()
     const std::optional<PreparedReport> report = prepare();
     if (!report)
         return;
-    fitPrinter(*report);
-    m_outputs->preview(*report, m_job.reportPath, *m_printer, this);
+    fitPrinter(report->landscape, !report->copies.isEmpty());
+    m_outputs->preview(*report, captionOf(*report), *m_printer, this);
 }
 
 void FrmPrint::print()
@@ -171,7 +182,7 @@ void FrmPrint::print()
     const std::optional<PreparedReport> report = prepare();
     if (!report)
         return;
-    fitPrinter(*report);
+    fitPrinter(report->landscape, !report->copies.isEmpty());
     try {
         if (!m_outputs->print(*report, *m_printer, this))
             m_dialogs.message(QStringLiteral("Nessuna stampante disponibile: salvare il report in PDF."),
@@ -181,21 +192,28 @@ void FrmPrint::print()
     }
 }
 
+// The set-up opens on the report's own page: its orientation, margins and copies.
 void FrmPrint::setUpPrinter()
 {
+    try {
+        const ReportDefinition definition = loadDefinition(m_job.reportPath, m_job.fileName);
+        fitPrinter(definition.landscape, !definition.copies.isEmpty());
+    } catch (const ReportError &) {
+        // the definition's fault is told when the report is printed
+    }
     if (m_outputs->setUpPrinter(*m_printer, this))
         m_printerSetUp = true;
 }
 
 void FrmPrint::savePdf()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = QFileInfo(m_job.fileName.isEmpty() ? QStringLiteral("report") : m_job.fileName).completeBaseName();
-    const QString path = m_outputs->pdfPath(QDir(folder).filePath(name + QStringLiteral(".pdf")), this);
-    if (path.isEmpty())
-        return;
     const std::optional<PreparedReport> report = prepare();
     if (!report)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = documentName(*report, captionOf(*report), QDate::currentDate());
+    const QString path = m_outputs->pdfPath(QDir(folder).filePath(name + QStringLiteral(".pdf")), this);
+    if (path.isEmpty())
         return;
     try {
         const BusyCursor busy;

@@ -41,8 +41,11 @@ private:
 
     // The report with its rows, or nothing after telling the user why not.
     std::optional<PreparedReport> prepare();
-    // The printer laid out for the report, unless the user has set it up.
-    void fitPrinter(const PreparedReport &report);
+    // The printer laid out for the report (orientation, margins, copies), unless the user has
+    // set it up.
+    void fitPrinter(bool landscape, bool labelledCopies);
+    // What the report is called: the print's caption, or the definition's title.
+    QString captionOf(const PreparedReport &report) const;
 
     ProgramState &m_state;
     Dialogs &m_dialogs;

@@ -144,9 +144,14 @@ PreparedReport prepareReport(const PrintJob &job)
         throw ReportError(QStringLiteral("Nessun report è associato al codice di stampa %1.").arg(job.reportCode));
     const ReportDefinition definition = loadDefinition(job.reportPath, job.fileName);
 
+    // The company's identity reaches every report, as the page heading and as formula fields.
+    const bool companyKnown = !job.companyDatabase.trimmed().isEmpty() || db::hasCompany();
+    const CompanyIdentity company = companyKnown ? readCompanyIdentity(db::forPath(job.companyDatabase)) : CompanyIdentity();
     FormulaFields fields;
     for (auto it = definition.formulas.constBegin(); it != definition.formulas.constEnd(); ++it)
         fields.define(it.key(), it.value());
+    for (const auto &[name, value] : identityFormulas(company))
+        fields.setValue(name, value);
     for (const PrintFormula &formula : job.formulas)
         fields.setValue(formula.name, formula.value);
 
@@ -173,6 +178,9 @@ PreparedReport prepareReport(const PrintJob &job)
     report.landscape = definition.landscape;
     report.details = definition.details;
     report.grandTotal = definition.grandTotal;
+    report.company = company;
+    report.companyHeading = definition.companyHeading;
+    report.copies = definition.copies;
 
     QStringList order;
     try {
@@ -210,6 +218,10 @@ PreparedReport prepareReport(const PrintJob &job)
         }
         for (const SectionLayout &layout : definition.sections)
             report.sections.append(prepareSection(layout, fields, resolve));
+        if (!definition.documentName.isEmpty()) {
+            report.documentName = TextTemplate::parse(definition.documentName, fields);
+            report.documentName->bind(resolve);
+        }
         for (const QString &field : job.sortFields + definition.order)
             order << orderTerm(field, reader, base);
     } catch (const ReportError &error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/companyidentity.h"
 #include "reports/formula.h"
 #include "reports/printjob.h"
 #include "reports/reportdefinition.h"
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace reports {
@@ -73,6 +75,10 @@ struct PreparedReport {
     bool details = true;
     bool grandTotal = false;
     QList<PreparedSection> sections;
+    CompanyIdentity company;
+    bool companyHeading = true;
+    QStringList copies;              // labels of the copies printed in turn; empty: one copy
+    std::optional<TextTemplate> documentName;
 };
 
 // Loads the job's definition, reads its rows from the data file, keeps those that pass the

@@ -1,16 +1,26 @@
 #include "reports/printoutputs.h"
 
 #include "reports/busycursor.h"
+#include "reports/filedialogs.h"
 #include "reports/preparedreport.h"
+#include "reports/reporterror.h"
 #include "reports/reportrenderer.h"
 
-#include <QFileDialog>
+#include <QAction>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 namespace reports {
+
+QPageRanges chosenPages(const QPrinter &printer)
+{
+    return printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+}
 
 void WidgetPrintOutputs::preview(const PreparedReport &report, const QString &title, QPrinter &printer, QWidget *parent)
 {
@@ -18,8 +28,29 @@ void WidgetPrintOutputs::preview(const PreparedReport &report, const QString &ti
     dialog.setWindowTitle(title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&report](QPrinter *target) {
         const BusyCursor busy;
-        renderReport(report, *target);
+        try {
+            renderReport(report, *target, QDate::currentDate(), chosenPages(*target));
+        } catch (const ReportError &) {
+            // Pages chosen that this report does not have: the preview shows it whole.
+            try {
+                renderReport(report, *target);
+            } catch (const ReportError &) {
+                // the window stays empty; printing from the dialog tells why
+            }
+        }
     });
+    // Most of the screen, a page as wide as the window: read without zooming first.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        dialog.resize(room.width() * 9 / 10, room.height() * 9 / 10);
+        dialog.move(room.center() - dialog.rect().center());
+    }
+    // Through the dialog's own command, so that its toolbar shows the zoom in use.
+    if (auto *fitWidth = dialog.findChild<QAction *>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
+    else if (auto *pages = dialog.findChild<QPrintPreviewWidget *>())
+        pages->setZoomMode(QPrintPreviewWidget::FitToWidth);
     dialog.exec();
 }
 
@@ -28,7 +59,7 @@ bool WidgetPrintOutputs::print(const PreparedReport &report, QPrinter &printer, 
     if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
         return false;
     const BusyCursor busy;
-    renderReport(report, printer);
+    renderReport(report, printer, QDate::currentDate(), chosenPages(printer));
     return true;
 }
 
@@ -37,15 +68,16 @@ bool WidgetPrintOutputs::setUpPrinter(QPrinter &printer, QWidget *parent)
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Imposta stampante"));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setMinMax(1, 9999);
     return dialog.exec() == QDialog::Accepted;
 }
 
 QString WidgetPrintOutputs::pdfPath(const QString &suggested, QWidget *parent)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Salva il report in PDF"), suggested,
-                                        QStringLiteral("Documenti PDF (*.pdf)"));
+    return chooseSaveFile(parent, QStringLiteral("Salva il report in PDF"), suggested,
+                          QStringLiteral("Documenti PDF (*.pdf)"));
 }
 
 } // namespace reports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageRanges>
 #include <QString>
 
 class QPrinter;
@@ -15,13 +16,14 @@ class PrintOutputs {
 public:
     virtual ~PrintOutputs() = default;
 
-    // A preview window of the report, titled with the report file, until the user closes it.
+    // A preview window of the report, titled with its caption, until the user closes it.
     virtual void preview(const PreparedReport &report, const QString &title, QPrinter &printer, QWidget *parent) = 0;
 
-    // Prints on the printer as it is set up; false when the system has no printer.
+    // Prints on the printer as it is set up (the pages chosen there); false when the system
+    // has no printer.
     virtual bool print(const PreparedReport &report, QPrinter &printer, QWidget *parent) = 0;
 
-    // The printer set-up; false when the user cancels.
+    // The printer set-up, showing the printer as it stands; false when the user cancels.
     virtual bool setUpPrinter(QPrinter &printer, QWidget *parent) = 0;
 
     // Where to save a PDF file; empty when the user cancels.
@@ -35,5 +37,8 @@ public:
     bool setUpPrinter(QPrinter &printer, QWidget *parent) override;
     QString pdfPath(const QString &suggested, QWidget *parent) override;
 };
+
+// The pages the printer is set to print; none: all of them.
+QPageRanges chosenPages(const QPrinter &printer);
 
 } // namespace reports

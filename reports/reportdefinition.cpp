@@ -172,7 +172,8 @@ SectionLayout readSection(const QJsonObject &object, const QString &where)
 {
     const Reader kindReader(object, where, {"tipo", "titolo", "colonne", "campi", "intestazioni", "larghezze", "righe",
                                             "voci", "valori", "caselle", "sezioni"});
-    const QString kind = kindReader.choice(QStringLiteral("tipo"), {"campi", "tabella", "testo", "firme", "riga", "colonna"},
+    const QString kind = kindReader.choice(QStringLiteral("tipo"),
+                                           {"campi", "tabella", "testo", "firme", "riga", "colonna", "azienda"},
                                            QStringLiteral("campi"));
     SectionLayout section;
     section.title = kindReader.text(QStringLiteral("titolo"));
@@ -224,6 +225,9 @@ SectionLayout readSection(const QJsonObject &object, const QString &where)
         const Reader r(object, where, {"tipo", "titolo", "righe"});
         section.kind = SectionLayout::Kind::Text;
         section.lines = r.texts(QStringLiteral("righe"));
+    } else if (kind == QLatin1String("azienda")) {
+        const Reader r(object, where, {"tipo", "titolo"});
+        section.kind = SectionLayout::Kind::Company;
     } else if (kind == QLatin1String("firme")) {
         const Reader r(object, where, {"tipo", "titolo", "caselle"});
         section.kind = SectionLayout::Kind::Signatures;
@@ -252,7 +256,8 @@ ReportDefinition parseDefinition(const QByteArray &json)
 
     const Reader r(document.object(), QString(),
                    {"tipo", "titolo", "orientamento", "database", "tabella", "sorgente", "tabelle", "ordine", "formule",
-                    "intestazione", "gruppi", "dettaglio", "colonne", "totaleGenerale", "sezioni"});
+                    "intestazione", "gruppi", "dettaglio", "colonne", "totaleGenerale", "sezioni", "intestazioneAzienda",
+                    "copie", "nomeFile"});
     ReportDefinition definition;
     definition.kind = r.choice(QStringLiteral("tipo"), {"elenco", "scheda"}, QStringLiteral("elenco")) == QLatin1String("scheda")
                           ? ReportDefinition::Kind::Card
@@ -295,6 +300,9 @@ ReportDefinition parseDefinition(const QByteArray &json)
     definition.grandTotal = r.flag(QStringLiteral("totaleGenerale"), false);
     for (const auto &[item, place] : r.objects(QStringLiteral("sezioni")))
         definition.sections.append(readSection(item, place));
+    definition.companyHeading = r.flag(QStringLiteral("intestazioneAzienda"), true);
+    definition.copies = r.texts(QStringLiteral("copie"));
+    definition.documentName = r.text(QStringLiteral("nomeFile"));
 
     if (definition.kind == ReportDefinition::Kind::List && definition.columns.isEmpty())
         r.fail(QStringLiteral("un elenco ha bisogno di almeno una colonna"), QStringLiteral("colonne"));

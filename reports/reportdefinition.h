@@ -34,7 +34,7 @@ struct GroupLayout {
 
 // A block of a card (one record per page).
 struct SectionLayout {
-    enum class Kind { Fields, Table, Text, Signatures, Row, Column };
+    enum class Kind { Fields, Table, Text, Signatures, Row, Column, Company };
     struct Field {
         QString label;
         QString value;       // text template
@@ -68,6 +68,9 @@ struct ReportDefinition {
     QList<ColumnLayout> columns;
     bool grandTotal = false;
     QList<SectionLayout> sections;      // Card
+    bool companyHeading = true;       // the company's identity heads every page
+    QStringList copies;               // each copy printed in turn, labelled ("Copia mittente", ...)
+    QString documentName;             // text template naming the saved file ("DDT {anndoc} ...")
 };
 
 // Reads the JSON form; throws ReportError naming the place of the fault.

@@ -20,6 +20,7 @@ public:
     QString text(const FormulaValue &value) const;
 
     bool isNumber() const { return m_kind == Kind::Mask; }
+    bool isDate() const { return m_kind == Kind::Date; }
     QString numberText(double value) const;
 
 private:

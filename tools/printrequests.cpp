@@ -3,6 +3,7 @@
 #include "forms/vehicleprints.h"
 #include "reports/schedules.h"
 #include "rentals/rentalprints.h"
+#include "worksheets/planningprint.h"
 
 #include <algorithm>
 
@@ -10,6 +11,8 @@ namespace {
 
 const char *const vehicle = "--automezzo CODICE";
 const char *const period = "[--dadata GG/MM/AAAA] [--adata GG/MM/AAAA]";
+const char *const planning = "--dadata GG/MM/AAAA [--adata GG/MM/AAAA] [--cliente CONTO] [--commessa N] "
+                             "[--automezzo CODICE] [--autista CODICE]";
 
 } // namespace
 
@@ -27,6 +30,7 @@ const QList<RegisteredPrint> &registeredPrints()
         {104, period, reports::prepareSchedule},
         {105, period, reports::prepareSchedule},
         {370, "--dadata GG/MM/AAAA", rentals::prepareDayList},
+        {2000, planning, worksheets::preparePlanningSheet},
     };
     return prints;
 }

@@ -4,16 +4,19 @@
 #include <QCalendarWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
 struct Calendar {
+    QTemporaryDir settingsFolder; // where the screen's place is remembered
     ProgramState state;
     std::unique_ptr<FrmCalendario> screen;
 
     Calendar()
     {
+        qputenv("ZEB2019_SETTINGS", settingsFolder.filePath(QStringLiteral("zeb2019.ini")).toLocal8Bit());
         state.workingDate = QStringLiteral("09/01/2019");
         state.pickedDate = QStringLiteral("leftover");
         screen = std::make_unique<FrmCalendario>(state);

@@ -1,4 +1,5 @@
 #include "app/frmpianificazione.h"
+#include "forms/gridview.h"
 #include "forms/program_state.h"
 #include "support/companyrows.h"
 #include "support/controls.h"
@@ -6,10 +7,13 @@
 #include "support/scripteddialogs.h"
 #include "support/workingstate.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -44,7 +48,7 @@ void registerAll(FakeOpener &opener)
 {
     for (const char *name : {"FrmRapportino", "frmCalendario", "frmfindclifor", "frmcommesse", "frmnoleggiafreddo",
                              "frmfreddogeneramov", "frmfindnoleggio", "frmcommesse_zoom", "frmautisti", "frmautomezzi",
-                             "Frmprintnoleggi2019", "frmplanning_Automezzi"})
+                             "Frmprintnoleggi2019", "frmplanning_Automezzi", "frmdatiazienda"})
         opener.offer(QString::fromLatin1(name));
 }
 
@@ -92,11 +96,19 @@ private Q_SLOTS:
             headers << grid->horizontalHeaderItem(c)->text();
         QCOMPARE(headers, (QStringList{"Id", "Tipo", "Data", "Cliente", "Commessa", "Riferimento",
                                        "Attività da svolgere"}));
-        QVERIFY(grid->columnWidth(2) >= 1000 / 15); // widened so that a date is never cut
+        // Columns sized to their content and the room: a date, a customer and a job whole, and
+        // the empty columns pushing nothing out of sight.
+        QVERIFY(showActive(&window));
+        QCoreApplication::processEvents();
         QVERIFY(grid->columnWidth(2) > grid->fontMetrics().horizontalAdvance(QStringLiteral("09/01/2019")));
-        QCOMPARE(grid->columnWidth(3), 3000 / 15);
-        QCOMPARE(grid->columnWidth(5), 2000 / 15);
-        QCOMPARE(grid->columnWidth(6), 6000 / 15);
+        int total = 0;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QVERIFY2(grid->columnWidth(c) >= static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(c),
+                     qPrintable(grid->horizontalHeaderItem(c)->text()));
+            total += grid->columnWidth(c);
+        }
+        QVERIFY(total <= grid->viewport()->width());
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
         QCOMPARE(column(grid, 0), (QStringList{"11", "10", "7"}));
         QCOMPARE(column(grid, 1), (QStringList{"Rapporto", "Rapporto", "Freddo"}));
         QCOMPARE(column(grid, 3), (QStringList{"ALFA SCAVI", "ZETA COSTRUZIONI", "ALFA SCAVI"}));
@@ -119,7 +131,52 @@ private Q_SLOTS:
         QCOMPARE(w.find<QLineEdit>("txtDataSys")->text(), QStringLiteral("08/01/2019"));
         QCOMPARE(w.state.workingDate, QStringLiteral("09/01/2019"));
         QCOMPARE(w.find<QPushButton>("CMDINDIETRO")->accessibleName(), QStringLiteral("Giorno precedente"));
-        QCOMPARE(w.find<QPushButton>("CMDAVANTI")->toolTip(), QStringLiteral("Giorno successivo"));
+        QCOMPARE(w.find<QPushButton>("CMDAVANTI")->toolTip(), QStringLiteral("Giorno successivo (Alt+Freccia destra)"));
+    }
+
+    // The day moves from the keyboard wherever the focus is; a day without documents says so.
+    void dayKeys()
+    {
+        Window w;
+        FrmPianificazione &window = w.open();
+        QVERIFY(showActive(&window));
+        QTest::keyClick(w.grid(), Qt::Key_Right, Qt::AltModifier);
+        QTRY_COMPARE(w.find<QLineEdit>("txtDataSys")->text(), QStringLiteral("10/01/2019"));
+        QTest::keyClick(w.find<QCheckBox>("chkordxcli"), Qt::Key_Right, Qt::AltModifier);
+        QTRY_COMPARE(w.grid()->rowCount(), 0);
+        QCOMPARE(emptyTextShown(w.grid()), QStringLiteral("Nessun documento in questo giorno"));
+        QTest::keyClick(w.grid(), Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(w.find<QLineEdit>("txtDataSys")->text(), QStringLiteral("10/01/2019"));
+        QCOMPARE(emptyTextShown(w.grid()), QString());
+        QCOMPARE(w.find<QPushButton>("CMDINDIETRO")->toolTip(), QStringLiteral("Giorno precedente (Alt+Freccia sinistra)"));
+    }
+
+    // Every command and field of the window has its own Alt letter; Enter presses the command
+    // that has the focus.
+    void keyboardCommands()
+    {
+        Window w;
+        registerAll(w.opener);
+        FrmPianificazione &window = w.open();
+        QVERIFY(showActive(&window));
+        QMap<QChar, QString> letters;
+        for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+            if (button->text().isEmpty())
+                continue;
+            const qsizetype mark = button->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(mark >= 0, qPrintable(button->objectName()));
+            const QChar letter = button->text().at(mark + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(button->objectName() + QLatin1Char(' ') + letters.value(letter)));
+            letters.insert(letter, button->objectName());
+        }
+        for (QLabel *label : window.findChildren<QLabel *>()) {
+            const qsizetype mark = label->text().indexOf(QLatin1Char('&'));
+            if (mark >= 0)
+                QVERIFY2(!letters.contains(label->text().at(mark + 1).toLower()), qPrintable(label->text()));
+        }
+        w.find<QPushButton>("cmdZoomCommesse")->setFocus();
+        QTest::keyClick(w.find<QPushButton>("cmdZoomCommesse"), Qt::Key_Return);
+        QCOMPARE(w.opener.opened, QStringList{"frmcommesse_zoom"});
     }
 
     void orderSwitchAppliesAtTheNextRebuild()
@@ -246,15 +303,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("freddo") << "cmdFreddo" << "DDT Noleggi a freddo" << "frmnoleggiafreddo";
-        QTest::newRow("genera") << "cmdFreddoGeneraMOV" << "Genera i movimenti delle macchine a freddo"
+        QTest::newRow("freddo") << "cmdFreddo" << "&DDT Noleggi a freddo" << "frmnoleggiafreddo";
+        QTest::newRow("genera") << "cmdFreddoGeneraMOV" << "G&enera i movimenti delle macchine a freddo"
                                 << "frmfreddogeneramov";
-        QTest::newRow("trova") << "cmdTrovaNoleggi" << "Trova rapportini di noleggio" << "frmfindnoleggio";
-        QTest::newRow("situazione") << "cmdZoomCommesse" << "Situazione commesse" << "frmcommesse_zoom";
-        QTest::newRow("autisti") << "CmdAutisti" << "Autisti" << "frmautisti";
-        QTest::newRow("automezzi") << "cmdOspiti" << "Automezzi" << "frmautomezzi";
-        QTest::newRow("stampe") << "CmdStampe" << "Stampe Rapportini" << "Frmprintnoleggi2019";
-        QTest::newRow("planning") << "Command1" << "NUOVO!" << "frmplanning_Automezzi";
+        QTest::newRow("trova") << "cmdTrovaNoleggi" << "&Trova rapportini di noleggio" << "frmfindnoleggio";
+        QTest::newRow("situazione") << "cmdZoomCommesse" << "&Situazione commesse" << "frmcommesse_zoom";
+        QTest::newRow("autisti") << "CmdAutisti" << "&Autisti" << "frmautisti";
+        QTest::newRow("automezzi") << "cmdOspiti" << "Auto&mezzi" << "frmautomezzi";
+        QTest::newRow("stampe") << "CmdStampe" << "Stam&pe Rapportini" << "Frmprintnoleggi2019";
+        QTest::newRow("planning") << "Command1" << "&NUOVO!" << "frmplanning_Automezzi";
+        QTest::newRow("azienda") << "cmdDatiAzienda" << "Dati a&zienda" << "frmdatiazienda";
     }
     void commandsFollowTheirScreens()
     {

@@ -101,6 +101,12 @@ private:
         QCOMPARE(number("SELECT count(*) FROM NOLEGGIFREDDO WHERE anndoc = ? AND datdoc BETWEEN ? AND ?",
                         {day.year(), QDate(day.year(), 1, 1), day}),
                  10);
+        // The hire company itself, with its logo: it heads the printouts.
+        QCOMPARE(db::CercaValori(QString(), "SELECT RAGSOC, PARTITAIVA FROM ZEB_AZIENDA"),
+                 QStringLiteral("Torva Gru e Noleggi S.r.l.|03456780179"));
+        QSqlQuery logo = db::select(db::company(), QStringLiteral("SELECT LOGO FROM ZEB_AZIENDA"));
+        QVERIFY(logo.next() && logo.value(0).toByteArray().startsWith("\x89PNG"));
+        QVERIFY(!logo.next());
         // The customer search starts in its prefix mode.
         QCOMPARE(number("SELECT count(*) FROM CONFIGURAZIONE WHERE COMANDO = 'FINDCLIXDES'"), 0);
     }

@@ -124,6 +124,7 @@ private Q_SLOTS:
         QTest::newRow("FOGLILAV") << QStringLiteral("FOGLILAV") << 1 + 20;
         QTest::newRow("FREDDO_FERMATE") << QStringLiteral("FREDDO_FERMATE") << 1 + 1;
         QTest::newRow("ZEB_PARAMETRI") << QStringLiteral("ZEB_PARAMETRI") << 1;
+        QTest::newRow("ZEB_AZIENDA") << QStringLiteral("ZEB_AZIENDA") << 1;
     }
     void createsEachMissingTable()
     {

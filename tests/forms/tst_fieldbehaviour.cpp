@@ -66,7 +66,7 @@ struct MixedScreen {
         first = new QLineEdit(&dialog);
         list = new QComboBox(&dialog);
         list->addItems({QStringLiteral(" "), QStringLiteral("OK"), QStringLiteral("KO")});
-        check = new QCheckBox(QStringLiteral("Flag"), &dialog);
+        check = new QCheckBox(QStringLiteral("&Flag"), &dialog);
         last = new QLineEdit(&dialog);
         for (QWidget *field : {static_cast<QWidget *>(first), static_cast<QWidget *>(list), static_cast<QWidget *>(check),
                                static_cast<QWidget *>(last)}) {
@@ -188,6 +188,8 @@ private Q_SLOTS:
         QTest::keyClick(screen.list, Qt::Key_Down);
         QTest::mouseClick(screen.check, Qt::LeftButton, {}, onTheBox(screen.check));
         QTest::keyClick(screen.check, Qt::Key_Space);
+        QTest::keyClick(&screen.dialog, Qt::Key_F, Qt::AltModifier);
+        QTest::qWait(300); // an Alt letter presses its box after showing the press
         QCOMPARE(screen.first->text(), QStringLiteral("ROSSI"));
         QCOMPARE(screen.list->currentIndex(), 0);
         QVERIFY(!screen.check->isChecked());
@@ -209,6 +211,8 @@ private Q_SLOTS:
         QTest::mouseClick(screen.check, Qt::LeftButton, {}, onTheBox(screen.check));
         QCOMPARE(screen.list->currentIndex(), 1);
         QVERIFY(screen.check->isChecked());
+        QTest::keyClick(&screen.dialog, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(!screen.check->isChecked());
         QCOMPARE(base(screen.first), QColor(Qt::white));
     }
 
@@ -317,10 +321,13 @@ private Q_SLOTS:
         Screen screen;
         setKeyFilter(screen.line("code"), KeyFilter::Digits);
         setKeyFilter(screen.line("date"), KeyFilter::None);
+        setKeyFilter(screen.line("name"), KeyFilter::Decimal);
         QTest::keyClicks(screen.line("code"), "a1b2");
         QTest::keyClicks(screen.line("date"), "1/2");
+        QTest::keyClicks(screen.line("name"), "1a2.5,-3-");
         QCOMPARE(screen.line("code")->text(), QStringLiteral("12"));
         QCOMPARE(screen.line("date")->text(), QStringLiteral("1/2"));
+        QCOMPARE(screen.line("name")->text(), QStringLiteral("12,5-3"));
     }
 
     void decodeOnLeave()

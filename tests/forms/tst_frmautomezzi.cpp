@@ -178,7 +178,13 @@ private Q_SLOTS:
         type("txtFields_24", "12.5");
         type("txtFields_25", "0102");
         widget<QPlainTextEdit>("txtFields_15")->setPlainText("revisione gru");
-        widget<QCheckBox>("Check1")->setChecked(true);
+        // the Enter chain passes the check box: Space ticks it, Enter moves on
+        line("txtFields_22")->setFocus();
+        QTest::keyClick(line("txtFields_22"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), widget("Check1"));
+        QTest::keyClick(widget("Check1"), Qt::Key_Space);
+        QTest::keyClick(widget("Check1"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), widget("txtFields_5"));
         QCOMPARE(line("txtFields_1")->text(), QStringLiteral("GRU MOBILE"));
         QCOMPARE(line("txtFields_4")->text(), QStringLiteral("15/03/2009"));
         QCOMPARE(line("txtFields_0")->text(), QStringLiteral("1234,5"));

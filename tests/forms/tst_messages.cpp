@@ -31,6 +31,35 @@ private Q_SLOTS:
         QCOMPARE(dialogs.shown.first().title, QStringLiteral("Errore"));
     }
 
+    void confirmationWord_data()
+    {
+        QTest::addColumn<QVariant>("typed"); // invalid = the box cancelled
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("the word") << QVariant(QStringLiteral("STRALCO")) << true << "";
+        QTest::newRow("lower case") << QVariant(QStringLiteral("stralco")) << false
+                                    << "Parola di conferma errata: nulla è stato cancellato.";
+        QTest::newRow("empty") << QVariant(QString()) << false << "Parola di conferma errata: nulla è stato cancellato.";
+        QTest::newRow("cancelled") << QVariant() << false << "";
+    }
+    void confirmationWord()
+    {
+        QFETCH(QVariant, typed);
+        QFETCH(bool, confirmed);
+        QFETCH(QString, told);
+        ScriptedDialogs dialogs;
+        dialogs.inputs.enqueue(typed.isValid() ? std::optional<QString>(typed.toString()) : std::nullopt);
+        QCOMPARE(confirmedByWord(dialogs, QStringLiteral("Digitare STRALCO"), QStringLiteral("Attenzione!"),
+                                 QStringLiteral("STRALCO")),
+                 confirmed);
+        QCOMPARE(dialogs.shown.first().kind, QStringLiteral("input"));
+        QCOMPARE(dialogs.shown.size(), told.isEmpty() ? 1 : 2);
+        if (!told.isEmpty()) {
+            QCOMPARE(dialogs.lastText(), told);
+            QCOMPARE(dialogs.shown.last().icon, Dialogs::Icon::Information);
+        }
+    }
+
     // A failing step is shown and reported; the handler decides how to go on.
     void guardedStepShowsTheEngineError()
     {

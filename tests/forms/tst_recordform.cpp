@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,7 +139,8 @@ protected:
 // arrangement of the fields, a default filled on entry, its own save check, other commands.
 class SheetsScreen final : public RecordScreen {
 public:
-    SheetsScreen(ProgramState &state, Dialogs &dialogs, Opener &opener) : RecordScreen(state, dialogs, opener, nullptr)
+    SheetsScreen(ProgramState &state, Dialogs &dialogs, Opener &opener, bool closeAfterDelete = false)
+        : RecordScreen(state, dialogs, opener, nullptr)
     {
         Definition definition;
         definition.name = QStringLiteral("frmfogli");
@@ -163,6 +165,7 @@ public:
         definition.commands.close.caption = QStringLiteral("C&hiudi");
         definition.commands.edit.shown = false;
         definition.commands.closeAfterSave = true;
+        definition.commands.closeAfterDelete = closeAfterDelete;
         setUp(definition);
         connect(fieldButton("txtFields_2"), &QPushButton::clicked, this, [this] {
             this->opener().open(QStringLiteral("frmfindclifor"), this);
@@ -236,10 +239,10 @@ private:
         m_fixture->exec(QStringLiteral("INSERT INTO PIACON (Mastro, Codice, RifConto, RagSoc) VALUES (?, ?, ?, ?)"),
                         {account.left(4), account.mid(4), account, name});
     }
-    std::unique_ptr<SheetsScreen> sheets()
+    std::unique_ptr<SheetsScreen> sheets(bool closeAfterDelete = false)
     {
         m_state.workingDate = QStringLiteral("15/03/2019");
-        auto screen = std::make_unique<SheetsScreen>(m_state, m_dialogs, m_opener);
+        auto screen = std::make_unique<SheetsScreen>(m_state, m_dialogs, m_opener, closeAfterDelete);
         if (!showActive(screen.get()))
             qFatal("screen not active");
         return screen;
@@ -794,6 +797,18 @@ private Q_SLOTS:
         QCOMPARE(screen->result(), int(QDialog::Accepted));
     }
 
+    // A screen that closes after a deletion closes without telling that its list is empty.
+    void closeAfterDelete()
+    {
+        addSheet(1, 0, "01040001");
+        auto screen = sheets(true);
+        m_dialogs.answers.enqueue(true);
+        control<QPushButton>(screen.get(), "cmddelete")->click();
+        QCOMPARE(m_fixture->count("ZEB_FOGLILAV"), 0);
+        QCOMPARE(m_dialogs.texts(), QStringList{"Vuoi proprio cancellare questo record ?"});
+        QVERIFY(!screen->isVisible());
+    }
+
     // Beside a code, the name it stands for and a button to search it.
     void nameAndButtonBesideAField()
     {
@@ -827,6 +842,46 @@ private Q_SLOTS:
         QCOMPARE(name->geometry().center().y(), code->geometry().center().y());
         QCOMPARE(search->geometry().center().y(), code->geometry().center().y());
         QVERIFY(grid->indexOf(code) < 0);
+    }
+
+    // A heading sorts the list, a second click reverses it; the navigator walks the rows as
+    // listed and the order stays after a save.
+    void listSortedByAHeading()
+    {
+        addSite("000001", "ROMA");
+        addSite("000002", "ÈLITE");
+        addSite("000003", "MILANO");
+        open();
+        auto *grid = widget<QTableView>("DBGrid1");
+        const auto clickHeading = [grid](int c) {
+            QHeaderView *header = grid->horizontalHeader();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2));
+        };
+        const auto listed = [grid] {
+            QStringList names;
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                names << grid->model()->index(row, 1).data().toString();
+            return names;
+        };
+        clickHeading(1);
+        QCOMPARE(listed(), (QStringList{"ÈLITE", "MILANO", "ROMA"}));
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("ROMA"));
+        QCOMPARE(m_screen->recordCaption(), QStringLiteral("Record: 3"));
+        widget<QToolButton>("Data1_first")->click();
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("ÈLITE"));
+        widget<QToolButton>("Data1_next")->click();
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("MILANO"));
+        QCOMPARE(m_screen->recordCaption(), QStringLiteral("Record: 2"));
+        QCOMPARE(grid->currentIndex().row(), 1);
+        clickHeading(1);
+        QCOMPARE(listed(), (QStringList{"ROMA", "MILANO", "ÈLITE"}));
+        click("cmdedit");
+        line("txtFields_1")->setText("ZARA");
+        click("cmdupdate");
+        QCOMPARE(listed(), (QStringList{"ZARA", "ROMA", "ÈLITE"}));
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("ZARA"));
+        QCOMPARE(m_screen->recordCaption(), QStringLiteral("Record: 1"));
     }
 
     void gridFollowsTheRecord()

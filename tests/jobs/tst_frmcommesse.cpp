@@ -101,6 +101,11 @@ private Q_SLOTS:
         QCOMPARE(grid->model()->rowCount(), 3);
         QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("3")); // newest entry first
         QCOMPARE(grid->model()->index(2, 1).data().toString(), QStringLiteral("05/11/2018"));
+        // a closed job reads "Sì", an open one nothing
+        QStringList closed;
+        for (int row = 0; row < 3; ++row)
+            closed << grid->model()->index(row, 3).data().toString();
+        QCOMPARE(closed, (QStringList{"", "Sì", ""}));
         QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("3"));
 
         s.showJob(2);
@@ -159,6 +164,8 @@ private Q_SLOTS:
         QCOMPARE(s.line("txtid")->text(), QStringLiteral("000005"));
         QVERIFY(s.line("txtid")->isReadOnly());
         QCOMPARE(s.line("txtFields_0")->text(), QStringLiteral("15/03/2019"));
+        // the internal number is never typed: Add starts at the first field one can type into
+        QCOMPARE(QApplication::focusWidget(), s.widget("txtFields_0"));
         s.type("txtFields_1", QStringLiteral("Nuovo capannone"));
         s.click("cmdupdate");
         QVERIFY2(s.dialogs.shown.isEmpty(), qPrintable(s.dialogs.texts().join(u'/')));
@@ -265,16 +272,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("job");
         QTest::addColumn<QVariant>("answer"); // the word typed; invalid = the box cancelled
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("with a work report") << 1 << QVariant() << false;
-        QTest::newRow("wrong word") << 3 << QVariant(QStringLiteral("stralco")) << false;
-        QTest::newRow("box cancelled") << 3 << QVariant() << false;
-        QTest::newRow("confirmed") << 3 << QVariant(QStringLiteral("STRALCO")) << true;
+        QTest::addColumn<QString>("told"); // after the confirmation box
+        QTest::newRow("with a work report") << 1 << QVariant() << false << "";
+        QTest::newRow("wrong word") << 3 << QVariant(QStringLiteral("stralco")) << false
+                                    << "Parola di conferma errata: nulla è stato cancellato.";
+        QTest::newRow("box cancelled") << 3 << QVariant() << false << "";
+        QTest::newRow("confirmed") << 3 << QVariant(QStringLiteral("STRALCO")) << true << "";
     }
     void deletion()
     {
         QFETCH(int, job);
         QFETCH(QVariant, answer);
         QFETCH(bool, deleted);
+        QFETCH(QString, told);
         Screen s;
         s.open();
         s.showJob(job);
@@ -289,6 +299,7 @@ private Q_SLOTS:
         QCOMPARE(s.dialogs.shown.first().kind, QStringLiteral("input"));
         QCOMPARE(s.dialogs.shown.first().text,
                  QStringLiteral("Digitare la password per confermare eliminazione. La passoword è STRALCO"));
+        QCOMPARE(s.dialogs.shown.size() > 1 ? s.dialogs.shown.at(1).text : QString(), told);
         if (deleted)
             QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("2")); // the next job is shown
     }

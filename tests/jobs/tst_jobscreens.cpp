@@ -1,4 +1,5 @@
 #include "forms/program_state.h"
+#include "forms/gridview.h"
 #include "jobs/frmcommesse_trova.h"
 #include "jobs/frmcommesse_zoom.h"
 #include "support/companyrows.h"
@@ -114,6 +115,14 @@ private Q_SLOTS:
         QTest::keyClick(s.find<QComboBox>("CmbMese"), Qt::Key_Up);
         s.click("cmdestrai");
         QCOMPARE(s.column(0), (QStringList{"3", "4"}));
+        QCOMPARE(emptyTextShown(grid), QString());
+
+        // nothing found is said in the list
+        s.find<QLineEdit>("txtdata_0")->setText(QStringLiteral("01/01/2000"));
+        s.find<QLineEdit>("txtdata_1")->setText(QStringLiteral("31/01/2000"));
+        s.click("cmdestrai");
+        QCOMPARE(grid->rowCount(), 0);
+        QCOMPARE(emptyTextShown(grid), QStringLiteral("Nessuna commessa corrisponde ai filtri indicati"));
     }
 
     void overviewCustomerFilterAndNewJob()
@@ -207,6 +216,12 @@ private Q_SLOTS:
         QCOMPARE(s.column(1), (QStringList{"01/02/2019", "05/11/2018"}));
         s.find<QRadioButton>("Option1_1")->click();
         QCOMPARE(s.column(0), QStringList{"2"});
+
+        s.state.keyText = beta;
+        s.picker();
+        s.find<QRadioButton>("Option1_1")->click();
+        QCOMPARE(s.column(0), QStringList());
+        QCOMPARE(emptyTextShown(s.find<QTableWidget>("Grid1")), QStringLiteral("Nessuna commessa chiusa per questo cliente"));
     }
 
     void pickerAnswers_data()

@@ -1,4 +1,5 @@
 #include "forms/program_state.h"
+#include "forms/gridview.h"
 #include "app/screens.h"
 #include "forms/opener.h"
 #include "jobs/frmfindclifor.h"
@@ -116,6 +117,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), text);
         QVERIFY(text->text().isEmpty());
         QCOMPARE(list->count(), 0);
+        QCOMPARE(emptyTextShown(list), QString()); // nothing searched yet
         QVERIFY(state.keyText.isEmpty());
 
         QTest::keyClicks(text, QStringLiteral("sconto 50"));
@@ -190,6 +192,7 @@ private Q_SLOTS:
         QTest::keyClicks(text, QStringLiteral("BIANCHI"));
         pressOnFocus(Qt::Key_Return);
         QCOMPARE(list->count(), 0);
+        QCOMPARE(emptyTextShown(list), QStringLiteral("Nessun risultato per la ricerca indicata"));
         QCOMPARE(QApplication::focusWidget(), text);
         QCOMPARE(text->selectedText(), QStringLiteral("BIANCHI"));
 
@@ -198,6 +201,7 @@ private Q_SLOTS:
         QTRY_VERIFY(child<QCheckBox>(screen, "chkdisattivati")->isChecked());
         list->setFocus(Qt::TabFocusReason);
         QCOMPARE(list->count(), 1);
+        QCOMPARE(emptyTextShown(list), QString());
         QVERIFY(list->item(0)->text().startsWith(QStringLiteral("BIANCHI SPA")));
     }
 

@@ -1,15 +1,23 @@
 #include "db/query.h"
 #include "reports/frmprint.h"
 #include "reports/preparedreport.h"
+#include "reports/printjob.h"
 #include "reports/printoutputs.h"
 #include "reports/reportdatabase.h"
 #include "reporttesting.h"
 #include "support/scripteddialogs.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QScreen>
+#include <QTimer>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
+
+#include <optional>
 
 using namespace reports;
 
@@ -18,25 +26,37 @@ namespace {
 // Records what the dialog asks of the platform windows.
 class FakeOutputs final : public PrintOutputs {
 public:
-    void preview(const PreparedReport &report, const QString &title, QPrinter &, QWidget *) override
+    void preview(const PreparedReport &report, const QString &title, QPrinter &printer, QWidget *) override
     {
         previews << QStringLiteral("%1|%2").arg(title).arg(report.rows.count());
+        pages << printer.pageLayout();
     }
     bool print(const PreparedReport &report, QPrinter &printer, QWidget *) override
     {
         prints << QStringLiteral("%1|%2").arg(report.rows.count()).arg(printer.copyCount());
+        copies << report.copies;
+        pages << printer.pageLayout();
         return hasPrinter;
     }
-    bool setUpPrinter(QPrinter &, QWidget *) override { return true; }
+    // The set-up as it opens; the user may turn the page.
+    bool setUpPrinter(QPrinter &printer, QWidget *) override
+    {
+        setUps << printer.pageLayout();
+        if (turnTo)
+            printer.setPageOrientation(*turnTo);
+        return true;
+    }
     QString pdfPath(const QString &suggested, QWidget *) override
     {
         suggestions << suggested;
         return chosenPath;
     }
 
-    QStringList previews, prints, suggestions;
+    QStringList previews, prints, suggestions, copies;
+    QList<QPageLayout> pages, setUps;
     bool hasPrinter = true;
     QString chosenPath;
+    std::optional<QPageLayout::Orientation> turnTo;
 };
 
 void click(QDialog &dialog, const char *name)
@@ -124,7 +144,7 @@ private Q_SLOTS:
         FrmPrint dialog(state, dialogs, outputs);
         click(dialog, "Command2_0");
         click(dialog, "Command2_0"); // as many times as wanted while the dialog is open
-        QCOMPARE(outputs.previews, QStringList(2, state.reportFolder + QStringLiteral("zeb-scadpolizze.rpt|1")));
+        QCOMPARE(outputs.previews, QStringList(2, QStringLiteral("Scadenzario polizze|1")));
         click(dialog, "Command2_1");
         QCOMPARE(outputs.prints, QStringList{"1|1"});
         QVERIFY(dialogs.shown.isEmpty());
@@ -134,6 +154,8 @@ private Q_SLOTS:
         QCOMPARE(dialogs.lastText(), QStringLiteral("Nessuna stampante disponibile: salvare il report in PDF."));
     }
 
+    // The delivery note prints its three copies itself, each labelled: the printer prints the
+    // document once.
     void deliveryNoteInThreeCopies()
     {
         CompanyFixture fixture;
@@ -143,7 +165,136 @@ private Q_SLOTS:
         FakeOutputs outputs;
         FrmPrint dialog(state, dialogs, outputs);
         click(dialog, "Command2_1");
-        QCOMPARE(outputs.prints, QStringList{"1|3"});
+        QCOMPARE(outputs.prints, QStringList{"1|1"});
+        QCOMPARE(outputs.copies, (QStringList{"Copia mittente", "Copia vettore", "Copia destinatario"}));
+    }
+
+    // The set-up opens on the report's page; what it returns is what prints.
+    void setUpKeepsTheReportsPage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("shown");   // the orientation the set-up opens with
+        QTest::addColumn<int>("turnTo");  // what the user chooses there; -1: nothing
+        QTest::addColumn<int>("printed");
+        const int portrait = QPageLayout::Portrait, landscape = QPageLayout::Landscape;
+        QTest::newRow("landscape list stays landscape") << 237 << landscape << -1 << landscape;
+        QTest::newRow("portrait schedule") << 101 << portrait << -1 << portrait;
+        QTest::newRow("the user's turn stands") << 237 << landscape << portrait << portrait;
+    }
+    void setUpKeepsTheReportsPage()
+    {
+        QFETCH(int, code);
+        QFETCH(int, shown);
+        QFETCH(int, turnTo);
+        QFETCH(int, printed);
+
+        CompanyFixture fixture;
+        fillVehicles(fixture);
+        ProgramState state = reportState(fixture, code);
+        db::execute(openReportDatabase(state.reportDatabase), "INSERT INTO movimenti (NUMREG, automezzo) VALUES (1, '000001')");
+        ScriptedDialogs dialogs;
+        FakeOutputs outputs;
+        if (turnTo >= 0)
+            outputs.turnTo = QPageLayout::Orientation(turnTo);
+        FrmPrint dialog(state, dialogs, outputs);
+        click(dialog, "Command1");
+        QCOMPARE(int(outputs.setUps.first().orientation()), shown);
+        QCOMPARE(outputs.setUps.first().margins(QPageLayout::Millimeter), QMarginsF(12, 10, 12, 10));
+        click(dialog, "Command2_1");
+        click(dialog, "Command2_0");
+        QCOMPARE(outputs.pages.size(), 2);
+        for (const QPageLayout &page : std::as_const(outputs.pages)) {
+            QCOMPARE(int(page.orientation()), printed);
+            QCOMPARE(page.margins(QPageLayout::Millimeter), QMarginsF(12, 10, 12, 10));
+        }
+    }
+
+    // The preview is titled with the report's caption (the definition's title when the code
+    // leaves the caption alone); a PDF is offered under a name saying what it holds.
+    void previewTitleAndPdfName_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("pdfName"); // "%1": today as dd-mm-yyyy
+        QTest::newRow("schedule") << 101 << "{automezzi.codice}='000001'" << "Scadenzario polizze"
+                                  << "Scadenzario polizze %1.pdf";
+        QTest::newRow("caption left unchanged") << 138 << "" << "Movimenti autista / imbracatore"
+                                                << "Movimenti autista - imbracatore %1.pdf";
+        QTest::newRow("caption ending in a dot") << 600 << "" << "Stampa riepligo noleggi freddo da DDT."
+                                                 << "Stampa riepligo noleggi freddo da DDT %1.pdf";
+        QTest::newRow("delivery note") << 100 << "{Noleggifreddo.id}=7" << "DOCUMENTO DI TRASPORTO" << "DDT 2026 A 12.pdf";
+        QTest::newRow("delivery note without series") << 100 << "{Noleggifreddo.id}=8" << "DOCUMENTO DI TRASPORTO"
+                                                      << "DDT 2026 13.pdf";
+    }
+    void previewTitleAndPdfName()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, formula);
+        QFETCH(QString, title);
+        QFETCH(QString, pdfName);
+
+        CompanyFixture fixture;
+        fillVehicles(fixture);
+        ProgramState state = reportState(fixture, code, formula);
+        const QSqlDatabase report = openReportDatabase(state.reportDatabase);
+        db::execute(report, "INSERT INTO movimenti (NUMREG, automezzo, autista) VALUES (1, '000001', '000001')");
+        db::execute(report, "INSERT INTO NoleggiFreddo (ID, anndoc, ALFADOC, numdoc) VALUES (7, 2026, 'A', 12), (8, 2026, '', 13)");
+        ScriptedDialogs dialogs;
+        FakeOutputs outputs;
+        FrmPrint dialog(state, dialogs, outputs);
+        click(dialog, "Command2_0");
+        QCOMPARE(outputs.previews, QStringList{title + QStringLiteral("|1")});
+        click(dialog, "cmdpdf");
+        QCOMPARE(QFileInfo(outputs.suggestions.value(0)).fileName(),
+                 pdfName.replace(QStringLiteral("%1"), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // The preview window itself: most of the screen, a page as wide as the window, the
+    // report's caption as its title.
+    void previewWindowOpensLarge()
+    {
+        CompanyFixture fixture;
+        fillVehicles(fixture);
+        const PreparedReport report = prepareReport(makePrintJob(reportState(fixture, 101)));
+        QPrinter printer;
+        QString title;
+        QSize size;
+        QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
+        QTimer::singleShot(0, [&] {
+            QWidget *window = QApplication::activeModalWidget();
+            QVERIFY(window);
+            title = window->windowTitle();
+            size = window->size();
+            zoom = window->findChild<QPrintPreviewWidget *>()->zoomMode();
+            window->close();
+        });
+        WidgetPrintOutputs().preview(report, QStringLiteral("Scadenzario polizze"), printer, nullptr);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(title, QStringLiteral("Scadenzario polizze"));
+        QVERIFY(size.width() >= screen.width() * 8 / 10 && size.height() >= screen.height() * 8 / 10);
+        QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
+    }
+
+    // Pages chosen for the printer that the report does not have: the preview shows it whole.
+    void previewIgnoresPagesTheReportLacks()
+    {
+        CompanyFixture fixture;
+        fillVehicles(fixture);
+        const PreparedReport report = prepareReport(makePrintJob(reportState(fixture, 101)));
+        QPrinter printer;
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setPageRanges(QPageRanges::fromString(QStringLiteral("5-6")));
+        int pages = -1;
+        QTimer::singleShot(0, [&] {
+            QWidget *window = QApplication::activeModalWidget();
+            QVERIFY(window);
+            pages = window->findChild<QPrintPreviewWidget *>()->pageCount();
+            window->close();
+        });
+        WidgetPrintOutputs().preview(report, QStringLiteral("Scadenzario polizze"), printer, nullptr);
+        QCOMPARE(pages, 1);
     }
 
     void errors_data()
@@ -195,7 +346,7 @@ private Q_SLOTS:
         FrmPrint dialog(state, dialogs, outputs);
 
         click(dialog, "cmdpdf"); // the file chooser cancelled: nothing happens
-        QVERIFY(outputs.suggestions.first().endsWith(QStringLiteral("/zeb-scadpolizze.pdf")));
+        QCOMPARE(outputs.suggestions.size(), 1);
         QVERIFY(dialogs.shown.isEmpty());
 
         outputs.chosenPath = fixture.folder() + QStringLiteral("/polizze.pdf");

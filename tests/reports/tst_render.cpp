@@ -1,6 +1,7 @@
 #include "db/connections.h"
 #include "db/query.h"
 #include "db/transaction.h"
+#include "reports/companyidentity.h"
 #include "reports/preparedreport.h"
 #include "reports/printjob.h"
 #include "reports/reportcodes.h"
@@ -205,11 +206,29 @@ private Q_SLOTS:
                             "nota1) VALUES (7, 2019, 12, 'A', '2019-01-09', '2019-01-10', '08:30', '000001', 1500, 4, "
                             "1, 2, 1, 'USO CINTURE OBBLIGATORIO'), (8, 2019, 13, '', '2019-01-09', '2019-01-10', "
                             "'09:00', '000001', 0, 0, 0, 0, 0, 'ALTRO DDT')");
+        CompanyIdentity sender;
+        sender.ragsoc = QStringLiteral("TORVA GRU SRL");
+        sender.indirizzo = QStringLiteral("VIA DELL'ARTIGIANATO 14");
+        sender.cap = QStringLiteral("25030");
+        sender.citta = QStringLiteral("CASTEL MELLA");
+        sender.provincia = QStringLiteral("BS");
+        sender.partitaIva = QStringLiteral("03456780179");
+        sender.codiceFiscale = QStringLiteral("03456780179");
+        sender.telefono = QStringLiteral("030 2581470");
+        sender.email = QStringLiteral("ufficio@torvagru.it");
+        saveCompanyIdentity(fixture.base(), sender);
         ProgramState state = reportState(fixture, 100, "{Noleggifreddo.id}=7");
         state.ddtKey = QStringLiteral("01040001|0|000001");
         int pages = 0;
         const QString text = render(fixture, state, &pages);
-        QCOMPARE(pages, 1);
+        // one page for each copy, labelled; the sender's identity in its block, no file name
+        QCOMPARE(pages, 3);
+        for (const char *copy : {"Copia mittente", "Copia vettore", "Copia destinatario"})
+            QCOMPARE(text.count(QLatin1String(copy)), 2); // top corner and footer
+        QVERIFY(text.contains("MITTENTE") && text.contains("TORVA GRU SRL") && text.contains("VIA DELL'ARTIGIANATO 14"));
+        QVERIFY(text.contains("25030 CASTEL MELLA (BS)") && text.contains("P.IVA e C.F. 03456780179"));
+        QVERIFY(text.contains("Tel. 030 2581470 - E-mail ufficio@torvagru.it"));
+        QVERIFY(!text.contains(".rpt"));
         QVERIFY2(text.contains("DOCUMENTO DI TRASPORTO"), qPrintable(text));
         QVERIFY(text.contains("D.D.T. n. 12 A del 09/01/2019"));
         QVERIFY(text.contains("L'EDILE SRL"));

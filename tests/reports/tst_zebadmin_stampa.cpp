@@ -33,6 +33,8 @@ void addFleet(const CompanyFixture &fixture)
                  "('000003', 'PALA', '2019-06-30', '2028-01-10', 0)");
     fixture.exec("INSERT INTO ZEB_INTERVENTI (numreg, datareg, AUTOMEZZO, notabreve) VALUES "
                  "(1, '2019-02-01', '000001', 'CAMBIO OLIO'), (2, '2019-03-01', '000002', 'FRENI')");
+    fixture.exec("INSERT INTO ZEB_MOVIMENTI (datareg, automezzo, OreLavorate, Note) VALUES "
+                 "('2019-03-12', '000001', 8, 'SCARICO TRAVI'), ('2019-03-13', '000003', 2, 'SPOSTAMENTO')");
 }
 
 // A delivery note of ALFA SCAVI for the PALA, taken on 10/03/2019, with its movements of 10/03
@@ -87,6 +89,8 @@ private Q_SLOTS:
                                                    << "1 riga stampata"
                                                    << QStringList{"11/03/2019", "ALFA SCAVI", "PALA", "PRIMO GIORNO"}
                                                    << QStringList{"CONSEGNA"};
+        QTest::newRow("day sheet") << QStringList{"--codice", "2000", "--dadata", "12/03/2019"} << "1 riga stampata"
+                                   << QStringList{"GRU 30 T", "SCARICO TRAVI"} << QStringList{"PALA", "SPOSTAMENTO"};
     }
     void printsWhatTheScreenPrints()
     {
@@ -135,6 +139,11 @@ private Q_SLOTS:
         QTest::newRow("rental movements of a day without any")
             << QStringList{"stampa", "<db>", "--codice", "370", "--pdf", "<pdf>", "--dadata", "12/03/2019"} << 1
             << "Non ci sono record da stampare (--dadata)";
+        QTest::newRow("day sheet without its day") << QStringList{"stampa", "<db>", "--codice", "2000", "--pdf", "<pdf>"}
+                                                   << 1 << "Il codice di stampa 2000 richiede il parametro --dadata.";
+        QTest::newRow("day sheet of a day without movements")
+            << QStringList{"stampa", "<db>", "--codice", "2000", "--pdf", "<pdf>", "--dadata", "01/01/2019"} << 1
+            << "Non ci sono dati che soddisfano la richiesta";
         QTest::newRow("unknown vehicle")
             << QStringList{"stampa", "<db>", "--codice", "21", "--pdf", "<pdf>", "--automezzo", "99"} << 1
             << "Automezzo inesistente: 000099";

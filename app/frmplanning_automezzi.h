@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class Dialogs;
+class Opener;
+class PlanningGridModel;
+class QLineEdit;
+class QTableView;
+struct ProgramState;
+
+// The vehicle day sheet "Planning Automezzi": every movement of a day, with a placeholder row
+// for each vehicle of the fleet, from which movements are opened, added and printed.
+class FrmPlanningAutomezzi final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FrmPlanningAutomezzi)
+
+public:
+    FrmPlanningAutomezzi(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent = nullptr);
+
+    // Shows a "dd/mm/yyyy" day, its rows prepared first when asked.
+    void showDay(const QString &day, bool prepare);
+
+private:
+    QWidget *buildDayBar();
+    QWidget *buildCommands();
+    void setUpGrid();
+    void fillGrid();
+    void moveDay(int days);
+    void goToDate();
+    void openRow(int row);
+    void newMovement();
+    void openMovement();
+    void printSheet();
+    void openJobOrders();
+    int selectedRow() const;
+
+    ProgramState &m_state;
+    Dialogs &m_dialogs;
+    Opener &m_opener;
+    QLineEdit *m_txtDataSys = nullptr;
+    QLineEdit *m_txtvaiAllaData = nullptr;
+    QTableView *m_grid = nullptr;
+    PlanningGridModel *m_model = nullptr;
+};
