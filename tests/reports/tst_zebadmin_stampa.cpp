@@ -83,12 +83,6 @@ private Q_SLOTS:
             << QStringList{"FRENI"};
         QTest::newRow("vehicle card") << QStringList{"--codice", "21", "--automezzo=000003"} << "1 riga stampata"
                                       << QStringList{"PALA"} << QStringList{"GRU 30 T", "RULLO"};
-        QTest::newRow("delivery note") << QStringList{"--codice", "100", "--noleggio", "1"} << "1 riga stampata"
-                                       << QStringList{"ALFA SCAVI", "PALA", "10/03/2019"} << QStringList{"RULLO"};
-        QTest::newRow("rental movements of a day") << QStringList{"--codice", "370", "--dadata", "11/03/2019"}
-                                                   << "1 riga stampata"
-                                                   << QStringList{"11/03/2019", "ALFA SCAVI", "PALA", "PRIMO GIORNO"}
-                                                   << QStringList{"CONSEGNA"};
         QTest::newRow("day sheet") << QStringList{"--codice", "2000", "--dadata", "12/03/2019"} << "1 riga stampata"
                                    << QStringList{"GRU 30 T", "SCARICO TRAVI"} << QStringList{"PALA", "SPOSTAMENTO"};
     }
@@ -101,11 +95,46 @@ private Q_SLOTS:
 
         CompanyFixture fixture; // its settings file (report database) reaches the tool through the environment
         addFleet(fixture);
-        addRental(fixture);
         const QString pdf = fixture.folder() + QStringLiteral("/stampa.pdf");
         const Run run = zebadmin(QStringList{"stampa", fixture.path(), "--pdf", pdf} + options);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(run.out, QStringLiteral("Creato %1: 1 pagina, %2\n").arg(pdf, rows));
+        const QString text = pdfText(pdf);
+        for (const QString &expected : printed)
+            QVERIFY2(text.contains(expected), qPrintable(expected + " in:\n" + text));
+        for (const QString &absent : left)
+            QVERIFY2(!text.contains(absent), qPrintable(absent + " in:\n" + text));
+    }
+
+    // The rentals' codes print what the delivery note and the generation screens print: the
+    // note in its three copies, the rental movements of the day asked for.
+    void rentalPrints_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("delivery note") << QStringList{"--codice", "100", "--noleggio", "1"}
+                                       << "3 pagine, 1 riga stampata" << QStringList{"ALFA SCAVI", "PALA", "10/03/2019"}
+                                       << QStringList{"RULLO"};
+        QTest::newRow("rental movements of a day") << QStringList{"--codice", "370", "--dadata", "11/03/2019"}
+                                                   << "1 pagina, 1 riga stampata"
+                                                   << QStringList{"11/03/2019", "ALFA SCAVI", "PALA", "PRIMO GIORNO"}
+                                                   << QStringList{"CONSEGNA"};
+    }
+    void rentalPrints()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, written);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, left);
+        CompanyFixture fixture;
+        addFleet(fixture);
+        addRental(fixture);
+        const QString pdf = fixture.folder() + QStringLiteral("/stampa.pdf");
+        const Run run = zebadmin(QStringList{"stampa", fixture.path(), "--pdf", pdf} + options);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out, QStringLiteral("Creato %1: %2\n").arg(pdf, written));
         const QString text = pdfText(pdf);
         for (const QString &expected : printed)
             QVERIFY2(text.contains(expected), qPrintable(expected + " in:\n" + text));
