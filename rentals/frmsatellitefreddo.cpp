@@ -88,9 +88,12 @@ void FrmSatelliteFreddo::layOutFields(FieldBlock &block)
             fields->insertWidget(fields->count() - 1, block.field(name));
             continue;
         }
+        // A long text takes the line; a short field keeps its width.
+        QWidget *field = block.field(name);
+        const bool fixed = field->minimumWidth() == field->maximumWidth();
         fields = new QHBoxLayout;
-        fields->addWidget(block.field(name));
-        fields->addStretch(1);
+        fields->addWidget(field, fixed ? 0 : 1);
+        fields->addStretch(fixed ? 1 : 0);
         grid->addWidget(caption, row, 0);
         grid->addLayout(fields, row++, 1);
     }
