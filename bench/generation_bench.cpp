@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int rentalCount = 200;
-constexpr int runs = 3;
+constexpr int runs = 5;
 const QDate yearStart(2019, 1, 1);
 const QDate workingDate(2019, 12, 31);
 
@@ -99,11 +99,17 @@ QList<QVariantList> writtenRows(const QSqlDatabase &base)
     return rows;
 }
 
-// The floor: the same rows, one prepared statement per table, one transaction.
-void insertRows(const QSqlDatabase &base, const QList<QVariantList> &rows)
+// The floor: the same rows, one prepared statement per table, one transaction; for a
+// regeneration, the rows there are deleted first in the same transaction.
+void insertRows(const QSqlDatabase &base, const QList<QVariantList> &rows, bool deleteFirst = false)
 {
     const QString values = QStringLiteral(" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     db::Transaction transaction(base);
+    // The daily rows are deleted as rows (a DELETE without WHERE would drop the pages at once).
+    if (deleteFirst) {
+        db::execute(base, QStringLiteral("DELETE FROM FREDDO_MOVIMENTI WHERE FlagNoleggioaFreddo = 0"));
+        db::execute(base, QStringLiteral("DELETE FROM ZEB_MOVIMENTI WHERE FlagNoleggioaFreddo = 0"));
+    }
     QSqlQuery freddo = db::prepare(base, QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (") + movementColumns
                                              + QLatin1Char(')') + values);
     QSqlQuery zeb = db::prepare(base, QStringLiteral("INSERT INTO ZEB_MOVIMENTI (") + movementColumns
@@ -157,13 +163,14 @@ void runBenchmark(const QSqlDatabase &base)
     };
 
     // Alternating, so that both see the same state of the machine.
-    Times generation, regeneration, floor;
+    Times generation, regeneration, floor, floorAgain;
     int rows = 0;
     for (int run = 0; run < runs; ++run) {
         clearMovements(base);
         generation.time([&] { rows = rentals::generateRentals(base, allRentals(), options).rows(); });
         regeneration.time([&] { rentals::generateRentals(base, allRentals(), options); });
         const QList<QVariantList> written = writtenRows(base);
+        floorAgain.time([&] { insertRows(base, written, true); });
         clearMovements(base);
         floor.time([&] { insertRows(base, written); });
     }
@@ -189,8 +196,9 @@ void runBenchmark(const QSqlDatabase &base)
     line("Generazione, tabelle vuote", generation);
     line("Rigenerazione (cancella e riscrive)", regeneration);
     line("Stesse righe: un INSERT preparato per tabella, una transazione", floor);
+    line("Stesse righe cancellate e reinserite, una transazione", floorAgain);
     ratio("Rapporto generazione / inserimento", generation, floor);
-    ratio("Rapporto rigenerazione / inserimento", regeneration, floor);
+    ratio("Rapporto rigenerazione / cancellazione e inserimento", regeneration, floorAgain);
     line("Rigenerazione di un noleggio (50 prove)", single);
 }
 
