@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,8 @@ FrmFreddoGeneraMov::FrmFreddoGeneraMov(ProgramState &state, Dialogs &dialogs, Op
     connect(m_print, &QPushButton::clicked, this, &FrmFreddoGeneraMov::printDay);
     auto *close = commandButton(this, QStringLiteral("cmdEsci"), QStringLiteral("&Uscita"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_commands = {generateButton, m_print, close, m_closedToo, m_zeb, m_day};
 
     auto *options = new QHBoxLayout;
     options->addWidget(m_closedToo);
@@ -153,6 +156,13 @@ void FrmFreddoGeneraMov::generate()
         QCoreApplication::processEvents();
         return progressDialog.wasCanceled();
     };
+    // The progress dialog lets events through between rentals: nothing else may start meanwhile.
+    QList<bool> enabled;
+    for (QWidget *command : std::as_const(m_commands)) {
+        enabled << command->isEnabled();
+        command->setEnabled(false);
+    }
+    m_running = true;
     rentals::GenerationSummary summary;
     {
         const reports::BusyCursor busy;
@@ -162,6 +172,9 @@ void FrmFreddoGeneraMov::generate()
         });
     }
     progressDialog.reset();
+    m_running = false;
+    for (int i = 0; i < m_commands.size(); ++i)
+        m_commands.at(i)->setEnabled(enabled.at(i));
     m_print->setEnabled(true);
 
     // Every outcome is told: how much was written, and which rentals could not be generated.
@@ -179,6 +192,20 @@ void FrmFreddoGeneraMov::generate()
     if (!failures.isEmpty())
         text += QStringLiteral("\n\nNoleggi NON generati:\n") + failures.join(QLatin1Char('\n'));
     m_dialogs.message(text, failures.isEmpty() ? Dialogs::Icon::Information : Dialogs::Icon::Warning, attenzione);
+}
+
+void FrmFreddoGeneraMov::reject()
+{
+    if (!m_running)
+        QDialog::reject();
+}
+
+void FrmFreddoGeneraMov::closeEvent(QCloseEvent *event)
+{
+    if (m_running)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
 }
 
 void FrmFreddoGeneraMov::printDay()

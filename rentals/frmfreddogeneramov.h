@@ -22,6 +22,12 @@ class FrmFreddoGeneraMov final : public QDialog {
 public:
     FrmFreddoGeneraMov(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent = nullptr);
 
+    // Not left while a run goes on: it is stopped with its progress dialog.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void fillList();
     void generate();
@@ -36,4 +42,6 @@ private:
     QCheckBox *m_zeb = nullptr;
     QLineEdit *m_day = nullptr;
     QPushButton *m_print = nullptr;
+    QList<QWidget *> m_commands; // switched off while a run goes on
+    bool m_running = false;
 };
