@@ -1,6 +1,7 @@
 #include "app/frmpianificazione.h"
 
 #include "app/daydocuments.h"
+#include "fleet/deadlinesbutton.h"
 #include "forms/program_state.h"
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
@@ -83,10 +84,15 @@ FrmPianificazione::FrmPianificazione(ProgramState &state, Dialogs &dialogs, Open
     auto *hint = new QLabel(QStringLiteral("Fai doppio click sulla riga del rapportino da modificare/annullare"), central);
     hint->setObjectName(QStringLiteral("Label1"));
 
+    // The fleet's deadlines, overdue and due soon, under the day's documents.
+    auto *footer = new QHBoxLayout;
+    footer->addWidget(hint, 1);
+    footer->addWidget(new DeadlinesButton(m_state, m_opener, central));
+
     auto *left = new QVBoxLayout;
     left->addWidget(dayBar);
     left->addWidget(m_grid, 1);
-    left->addWidget(hint);
+    left->addLayout(footer);
 
     auto *layout = new QHBoxLayout(central);
     layout->addLayout(left, 1);

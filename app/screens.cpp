@@ -2,6 +2,12 @@
 
 #include "app/frmcalendario.h"
 #include "app/frmplanning_automezzi.h"
+#include "fleet/frmautisti.h"
+#include "fleet/frmcantieri.h"
+#include "fleet/frmelencoscadenze.h"
+#include "fleet/frminterventi.h"
+#include "fleet/frmscadenze.h"
+#include "fleet/frmscadenzeaut.h"
 #include "forms/frmautomezzi.h"
 #include "forms/opener.h"
 #include "jobs/frmfindclifor.h"
@@ -11,6 +17,8 @@
 #include "jobs/frmcommesse_zoom.h"
 #include "reports/frmdatiazienda.h"
 #include "reports/frmprint.h"
+#include "reports/frmprintmovimenti.h"
+#include "reports/frmprintnoleggi2019.h"
 #include "reports/frmstampeautomezzi.h"
 #include "rentals/frmfindnoleggio.h"
 #include "rentals/frmfreddofinddoc.h"
@@ -71,6 +79,30 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("frmfindnoleggio"), [&](QWidget *parent) {
         return new FrmFindNoleggio(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("Frmprintnoleggi2019"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new reports::FrmPrintNoleggi2019(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("FrmprintMovimenti"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new reports::FrmPrintMovimenti(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmautisti"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new FrmAutisti(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmcantieri"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new FrmCantieri(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmscadenzeaut"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new FrmScadenzeAut(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmscadenze"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new FrmScadenze(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frminterventi"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new FrmInterventi(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmelencoscadenze"), [&state, &dialogs, &screens](QWidget *parent) {
+        return new FrmElencoScadenze(state, dialogs, screens, parent);
     });
     screens.add(QStringLiteral("frmplanning_Automezzi"), [&screens, &state, &dialogs](QWidget *parent) {
         return new FrmPlanningAutomezzi(state, dialogs, screens, parent);

@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 using Field = RecordScreen::Field;
@@ -99,6 +101,12 @@ FrmAutomezzi::FrmAutomezzi(ProgramState &state, Dialogs &dialogs, Opener &opener
     addToolbarCommand(4, QStringLiteral("Stampa scheda automezzi"), QStringLiteral("frmprint"), [this] {
         return preparePrint(prepareVehicleCard, 21);
     });
+
+    // Opened for one vehicle (the deadlines list): that vehicle is shown first.
+    const QString vehicle = std::exchange(state.openAtKey, QString());
+    const int row = vehicle.isEmpty() ? -1 : table().find(QStringLiteral("CODICE"), vehicle);
+    if (row >= 0)
+        showRow(row);
 }
 
 void FrmAutomezzi::addToolbarCommand(int index, const QString &caption, const QString &screen,

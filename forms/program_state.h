@@ -31,6 +31,7 @@ struct ProgramState {
     bool searchActive = false;  // true while a search screen is open
     int tableKind = 0;
     QString customerAccount;
+    QString openAtKey;          // a record screen opened for one row shows it first; it clears this
 
     // Print parameters: what the print dialog renders. A screen that prints sets every one its
     // report uses, then opens "frmprint".

@@ -4,6 +4,7 @@
 #include "db/dberror.h"
 #include "forms/dialogs.h"
 #include "reports/busycursor.h"
+#include "reports/csvoutput.h"
 #include "reports/documentname.h"
 #include "reports/preparedreport.h"
 #include "reports/printoutputs.h"
@@ -87,15 +88,18 @@ void FrmPrint::build()
     QPushButton *mailButton = button(QStringLiteral("Command2_3"), QStringLiteral("&E-Mail"));
     QPushButton *setupButton = button(QStringLiteral("Command1"), QStringLiteral("&Imposta stampante"));
     QPushButton *pdfButton = button(QStringLiteral("cmdpdf"), QStringLiteral("Salva in &PDF..."));
+    QPushButton *csvButton = button(QStringLiteral("cmdcsv"), QStringLiteral("Salva in &CSV..."));
     previewButton->setDefault(true);
     // Sending by e-mail is left to the office's mail program: the PDF is saved and attached.
     mailButton->setEnabled(false);
     mailButton->setToolTip(QStringLiteral("Salvare il report in PDF e allegarlo al messaggio"));
     pdfButton->setToolTip(QStringLiteral("Salva il report in un file PDF da inviare per e-mail"));
+    csvButton->setToolTip(QStringLiteral("Salva le righe del report in un file CSV da aprire con un foglio di calcolo"));
 
     connect(previewButton, &QPushButton::clicked, this, &FrmPrint::preview);
     connect(printButton, &QPushButton::clicked, this, &FrmPrint::print);
     connect(pdfButton, &QPushButton::clicked, this, &FrmPrint::savePdf);
+    connect(csvButton, &QPushButton::clicked, this, &FrmPrint::saveCsv);
     connect(setupButton, &QPushButton::clicked, this, &FrmPrint::setUpPrinter);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -103,9 +107,10 @@ void FrmPrint::build()
     buttons->addWidget(previewButton, 0, 0);
     buttons->addWidget(printButton, 0, 1);
     buttons->addWidget(pdfButton, 0, 2);
+    buttons->addWidget(csvButton, 0, 3);
     buttons->addWidget(setupButton, 1, 0);
     buttons->addWidget(mailButton, 1, 1);
-    buttons->addWidget(exitButton, 1, 2);
+    buttons->addWidget(exitButton, 1, 3);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_label1);
@@ -115,7 +120,8 @@ void FrmPrint::build()
     // Tab goes through the buttons as they stand: by rows, left to right.
     setTabOrder(previewButton, printButton);
     setTabOrder(printButton, pdfButton);
-    setTabOrder(pdfButton, setupButton);
+    setTabOrder(pdfButton, csvButton);
+    setTabOrder(csvButton, setupButton);
     setTabOrder(setupButton, mailButton);
     setTabOrder(mailButton, exitButton);
     previewButton->setFocus();
@@ -224,6 +230,41 @@ void FrmPrint::savePdf()
     }
     m_dialogs.message(QStringLiteral("Report salvato in ") + QDir::toNativeSeparators(path), Dialogs::Icon::Information,
                       attenzione);
+}
+
+void FrmPrint::saveCsv()
+{
+    const std::optional<PreparedReport> report = prepare();
+    if (!report)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = documentName(*report, captionOf(*report), QDate::currentDate());
+    const QString chosen = m_outputs->csvPath(QDir(folder).filePath(name + QStringLiteral(".csv")), this);
+    if (chosen.isEmpty())
+        return;
+    const QString path = csvFileName(chosen);
+    const QString refusal = csvRefusal(path, {m_state.companyDatabase, m_state.reportDatabase});
+    if (!refusal.isEmpty()) {
+        m_dialogs.message(refusal, Dialogs::Icon::Warning, attenzione);
+        return;
+    }
+    // The name was completed here, so its replacement was not asked about yet.
+    if (path != chosen && QFileInfo::exists(path)
+        && !m_dialogs.question(QStringLiteral("Il file %1 esiste già. Sostituirlo?").arg(QDir::toNativeSeparators(path)),
+                               attenzione, false, Dialogs::Icon::Question))
+        return;
+    int lines = 0;
+    try {
+        const BusyCursor busy;
+        lines = writeCsv(*report, path);
+    } catch (const ReportError &error) {
+        m_dialogs.message(error.message(), Dialogs::Icon::Warning, attenzione);
+        return;
+    }
+    m_dialogs.message(QStringLiteral("Report salvato in %1 (%2)")
+                          .arg(QDir::toNativeSeparators(path),
+                               lines == 1 ? QStringLiteral("1 riga") : QStringLiteral("%1 righe").arg(lines)),
+                      Dialogs::Icon::Information, attenzione);
 }
 
 } // namespace reports

@@ -37,6 +37,7 @@ private:
     void preview();
     void print();
     void savePdf();
+    void saveCsv();
     void setUpPrinter();
 
     // The report with its rows, or nothing after telling the user why not.

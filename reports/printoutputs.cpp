@@ -80,4 +80,9 @@ QString WidgetPrintOutputs::pdfPath(const QString &suggested, QWidget *parent)
                           QStringLiteral("Documenti PDF (*.pdf)"));
 }
 
+QString WidgetPrintOutputs::csvPath(const QString &suggested, QWidget *parent)
+{
+    return chooseSaveFile(parent, QStringLiteral("Salva il report in CSV"), suggested, QStringLiteral("File CSV (*.csv)"));
+}
+
 } // namespace reports

@@ -28,6 +28,9 @@ public:
 
     // Where to save a PDF file; empty when the user cancels.
     virtual QString pdfPath(const QString &suggested, QWidget *parent) = 0;
+
+    // Where to save a CSV file; empty when the user cancels.
+    virtual QString csvPath(const QString &suggested, QWidget *parent) = 0;
 };
 
 class WidgetPrintOutputs final : public PrintOutputs {
@@ -36,6 +39,7 @@ public:
     bool print(const PreparedReport &report, QPrinter &printer, QWidget *parent) override;
     bool setUpPrinter(QPrinter &printer, QWidget *parent) override;
     QString pdfPath(const QString &suggested, QWidget *parent) override;
+    QString csvPath(const QString &suggested, QWidget *parent) override;
 };
 
 // The pages the printer is set to print; none: all of them.

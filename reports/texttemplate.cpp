@@ -64,4 +64,9 @@ QString TextTemplate::text(const QVariant *row, bool *anyValue) const
     return text;
 }
 
+QString TextTemplate::leadingText() const
+{
+    return m_parts.isEmpty() || m_parts.first().value ? QString() : m_parts.first().literal;
+}
+
 } // namespace reports

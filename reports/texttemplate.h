@@ -33,6 +33,9 @@ public:
     // them is not empty (a header line whose values are all empty is left out).
     QString text(const QVariant *row, bool *anyValue = nullptr) const;
 
+    // The fixed text before the first placeholder ("Automezzo " of "Automezzo {automezzo}").
+    QString leadingText() const;
+
 private:
     struct Part {
         QString literal;

@@ -3,6 +3,8 @@
 #include "forms/numberformat.h"
 #include "reports/reporterror.h"
 
+#include <QRegularExpression>
+
 namespace reports {
 
 using V = FormulaValue::Kind;
@@ -75,6 +77,33 @@ QString ValueFormat::text(const FormulaValue &value) const
     default:
         return value.text;
     }
+}
+
+QString ValueFormat::csvText(const FormulaValue &value) const
+{
+    if (value.kind == V::Null)
+        return QString();
+    if (m_kind == Kind::Mask || (m_kind == Kind::Plain && value.kind == V::Number)) {
+        bool ok = value.kind == V::Number;
+        const double number = ok ? value.number : value.text.trimmed().toDouble(&ok);
+        if (!ok)
+            return value.text;
+        // The mask's decimals: the digits after its point.
+        const qsizetype point = m_mask.indexOf(QLatin1Char('.'));
+        const QString text = m_kind == Kind::Mask ? QString::number(number, 'f', point < 0 ? 0 : int(m_mask.size() - point - 1))
+                                                  : QString::number(number, 'g', 15);
+        return QString(text).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    if (m_kind == Kind::Plain && value.kind == V::Text) {
+        // A date stored as text ("2019-01-14", "2019-01-14 00:00:00").
+        static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T][0-9:.]*)?$"));
+        const QDate date = iso.match(value.text.trimmed()).hasMatch()
+                               ? QDate::fromString(value.text.trimmed().left(10), Qt::ISODate)
+                               : QDate();
+        if (date.isValid())
+            return date.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    return text(value);
 }
 
 } // namespace reports

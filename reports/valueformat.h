@@ -19,6 +19,10 @@ public:
 
     QString text(const FormulaValue &value) const;
 
+    // The value for a spreadsheet: numbers without grouping and with a decimal comma (the
+    // mask's decimals), dates dd/mm/yyyy (an ISO date text too), the rest as on paper.
+    QString csvText(const FormulaValue &value) const;
+
     bool isNumber() const { return m_kind == Kind::Mask; }
     bool isDate() const { return m_kind == Kind::Date; }
     QString numberText(double value) const;

@@ -4,6 +4,7 @@
 #include "db/settings.h"
 #include "forms/printrequest.h"
 #include "forms/program_state.h"
+#include "reports/csvoutput.h"
 #include "reports/preparedreport.h"
 #include "reports/printjob.h"
 #include "reports/reportcodes.h"
@@ -20,6 +21,7 @@ struct PrintArguments {
     QString path;
     QString code;
     QString pdf;
+    QString csv;
     QString day;
     PrintRequest request;
     QString error; // why the arguments cannot be read
@@ -53,6 +55,7 @@ PrintArguments readArguments(const QStringList &arguments)
         name = name.toLower();
         QString *own = name == QLatin1String("codice") ? &read.code
                      : name == QLatin1String("pdf")    ? &read.pdf
+                     : name == QLatin1String("csv")    ? &read.csv
                      : name == QLatin1String("data")   ? &read.day
                                                        : nullptr;
         if ((own && !own->isEmpty()) || read.request.parameters.contains(name)) {
@@ -108,7 +111,7 @@ int printCommand(const QStringList &arguments, QTextStream &out, QTextStream &er
     PrintArguments read = readArguments(arguments);
     bool numeric = false;
     read.request.code = read.code.toInt(&numeric);
-    if (!read.error.isEmpty() || read.path.isEmpty() || !numeric || read.pdf.isEmpty()) {
+    if (!read.error.isEmpty() || read.path.isEmpty() || !numeric || (read.pdf.isEmpty() && read.csv.isEmpty())) {
         if (!read.error.isEmpty())
             err << read.error << "\n";
         return 2;
@@ -134,6 +137,14 @@ int printCommand(const QStringList &arguments, QTextStream &out, QTextStream &er
     }
 
     ProgramState state = stateFor(read.path, workingDay);
+    // Nothing is written over a database or a file that is not a CSV.
+    if (!read.csv.isEmpty()) {
+        const QString refusal = reports::csvRefusal(read.csv, {read.path, state.reportDatabase});
+        if (!refusal.isEmpty()) {
+            err << refusal << "\n";
+            return 1;
+        }
+    }
     db::openCompany(read.path, state.companyPassword);
     try {
         print->prepare(state, read.request);
@@ -150,8 +161,14 @@ int printCommand(const QStringList &arguments, QTextStream &out, QTextStream &er
         err << "Non ci sono dati che soddisfano la richiesta\n";
         return 1;
     }
-    const int pages = reports::writePdf(report, read.pdf);
-    out << "Creato " << read.pdf << ": " << counted(pages, "pagina", "pagine") << ", "
-        << counted(report.rows.count(), "riga stampata", "righe stampate") << "\n";
+    if (!read.pdf.isEmpty()) {
+        const int pages = reports::writePdf(report, read.pdf);
+        out << "Creato " << read.pdf << ": " << counted(pages, "pagina", "pagine") << ", "
+            << counted(report.rows.count(), "riga stampata", "righe stampate") << "\n";
+    }
+    if (!read.csv.isEmpty()) {
+        const int lines = reports::writeCsv(report, read.csv);
+        out << "Creato " << read.csv << ": " << counted(lines, "riga", "righe") << "\n";
+    }
     return 0;
 }

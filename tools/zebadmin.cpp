@@ -18,7 +18,8 @@ namespace {
 
 const char *const usageText =
     "Uso: zebadmin init PERCORSO | demo PERCORSO | upgrade PERCORSO\n"
-    "       zebadmin stampa PERCORSO --codice N --pdf FILE [--data GG/MM/AAAA] [parametri del codice]\n"
+    "       zebadmin stampa PERCORSO --codice N [--pdf FILE] [--csv FILE] [--data GG/MM/AAAA]\n"
+    "                [parametri del codice]\n"
     "       zebadmin --help\n";
 
 int usage()
@@ -35,7 +36,8 @@ int help()
                            "  demo     crea un file aziendale nuovo con dati dimostrativi\n"
                            "  upgrade  aggiunge a un file aziendale le tabelle e le colonne che mancano\n"
                            "  stampa   scrive in un file PDF il report di un codice di stampa, con le righe\n"
-                           "           che sceglie la sua schermata di stampa; --data è la data di lavoro\n"
+                           "           che sceglie la sua schermata di stampa, e le stesse righe in un file\n"
+                           "           CSV (--csv, per un foglio di calcolo); --data è la data di lavoro\n"
                            "           (oggi se omessa)\n"
                            "  genera   genera i movimenti giornalieri dei noleggi a freddo\n"
                            "           (zebadmin genera --help per le opzioni)\n\n"

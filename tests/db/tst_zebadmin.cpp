@@ -44,7 +44,8 @@ private Q_SLOTS:
             << "upgrade" << "init" << 0 << "Aggiornato %1: 0 tabelle o colonne aggiunte\n" << "";
         QTest::newRow("unknown command") << "export" << "init" << 2 << ""
                                          << "Uso: zebadmin init PERCORSO | demo PERCORSO | upgrade PERCORSO\n"
-                                            "       zebadmin stampa PERCORSO --codice N --pdf FILE [--data GG/MM/AAAA] [parametri del codice]\n"
+                                            "       zebadmin stampa PERCORSO --codice N [--pdf FILE] [--csv FILE] [--data GG/MM/AAAA]\n"
+                                            "                [parametri del codice]\n"
                                             "       zebadmin --help\n";
     }
 

@@ -15,6 +15,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QFile>
 #include <QtTest>
 
 #include <optional>
@@ -51,11 +52,17 @@ public:
         suggestions << suggested;
         return chosenPath;
     }
+    QString csvPath(const QString &suggested, QWidget *) override
+    {
+        suggestions << suggested;
+        return chosenCsvPath;
+    }
 
     QStringList previews, prints, suggestions, copies;
     QList<QPageLayout> pages, setUps;
     bool hasPrinter = true;
     QString chosenPath;
+    QString chosenCsvPath;
     std::optional<QPageLayout::Orientation> turnTo;
 };
 
@@ -355,6 +362,50 @@ private Q_SLOTS:
         const QString text = pdfText(outputs.chosenPath);
         QVERIFY2(text.contains("ESCAVATORE") && text.contains("15/02/2019"), qPrintable(text));
         QVERIFY(!text.contains("GRU 30 T"));
+    }
+
+    // The rows in a CSV file the user chooses, ".csv" added to a bare name; a file that is not
+    // a CSV is never written over, and one that only the added suffix names is asked about.
+    void savesCsv()
+    {
+        CompanyFixture fixture;
+        fillVehicles(fixture);
+        ProgramState state = reportState(fixture, 101, "{automezzi.codice}='000002'");
+        ScriptedDialogs dialogs;
+        FakeOutputs outputs;
+        FrmPrint dialog(state, dialogs, outputs);
+
+        outputs.chosenCsvPath = fixture.folder() + QStringLiteral("/polizze");
+        click(dialog, "cmdcsv");
+        QCOMPARE(QFileInfo(outputs.suggestions.first()).fileName(),
+                 QStringLiteral("Scadenzario polizze %1.csv").arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
+        const QString written = outputs.chosenCsvPath + QStringLiteral(".csv");
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Report salvato in %1 (1 riga)").arg(QDir::toNativeSeparators(written)));
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(content.startsWith("\xEF\xBB\xBF"));
+        QVERIFY2(content.contains("15/02/2019;000002;ESCAVATORE;EF456GH;"), content.constData());
+        QVERIFY(!content.contains("GRU 30 T"));
+        file.close();
+
+        // the same bare name again: replacing the file is asked, No keeps it
+        QVERIFY(QFile::remove(written));
+        QVERIFY(QFile::copy(fixture.path(), written));
+        click(dialog, "cmdcsv");
+        QCOMPARE(dialogs.shown.last().text,
+                 QStringLiteral("Il file %1 non è un file CSV: scegliere un altro nome").arg(QDir::toNativeSeparators(written)));
+        QVERIFY(QFile::remove(written));
+        QFile earlier(written);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("Data;Note\r\n");
+        earlier.close();
+        const int shown = int(dialogs.shown.size());
+        click(dialog, "cmdcsv");
+        QCOMPARE(dialogs.shown.at(shown).kind, QStringLiteral("question"));
+        QCOMPARE(dialogs.shown.size(), shown + 1);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("Data;Note\r\n"));
     }
 };
 

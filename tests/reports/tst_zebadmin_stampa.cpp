@@ -1,3 +1,5 @@
+#include "csvreading.h"
+#include "movementrows.h"
 #include "reporttesting.h"
 #include "reports/reportcodes.h"
 #include "tools/printrequests.h"
@@ -106,6 +108,79 @@ private Q_SLOTS:
             QVERIFY2(!text.contains(absent), qPrintable(absent + " in:\n" + text));
     }
 
+    // The rental and movement lists print the rows of their screens' parameters.
+    void movementLists_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("left");
+
+        const QStringList january = {"--dadata", "01/01/2019", "--adata", "31/01/2019"};
+        QTest::newRow("134 by vehicle") << QStringList{"--codice", "134"} + january << "7 righe stampate"
+                                        << QStringList{"NOLO-10", "NOLO-BETA", "FOGLIO-5", "FOGLIO-6"}
+                                        << QStringList{"NOLO-FEB"};
+        QTest::newRow("371 rentals only") << QStringList{"--codice", "371"} + january << "3 righe stampate"
+                                          << QStringList{"NOLO-10", "NOLO-11", "NOLO-BETA"} << QStringList{"FOGLIO-5"};
+        QTest::newRow("137 one vehicle, any date") << QStringList{"--codice", "137", "--automezzo", "1"} << "3 righe stampate"
+                                                   << QStringList{"NOLO-BETA", "FOGLIO-6"} << QStringList{"NOLO-10"};
+        QTest::newRow("138 as slinger only")
+            << QStringList{"--codice", "138", "--autista", "2", "--ruolo", "imbracatore"} + january << "1 riga stampata"
+            << QStringList{"FOGLIO-5", "BIANCHI LUCA"} << QStringList{"FOGLIO-6"};
+        QTest::newRow("237 without rentals") << QStringList{"--codice", "237", "--selezione", "escludifreddi"} + january
+                                             << "2 righe stampate" << QStringList{"MOV-HAND", "MOV-NEGATIVE"}
+                                             << QStringList{"MOV-RENTAL"};
+    }
+    void movementLists()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, rows);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, left);
+
+        CompanyFixture fixture;
+        movementrows::all(fixture);
+        const QString pdf = fixture.folder() + QStringLiteral("/stampa.pdf");
+        const Run run = zebadmin(QStringList{"stampa", fixture.path(), "--pdf", pdf, "--data", "15/01/2019"} + options);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.endsWith(QStringLiteral(", %1\n").arg(rows)), qPrintable(run.out));
+        const QString text = pdfText(pdf);
+        for (const QString &expected : printed)
+            QVERIFY2(text.contains(expected), qPrintable(expected + " in:\n" + text));
+        for (const QString &absent : left)
+            QVERIFY2(!text.contains(absent), qPrintable(absent + " in:\n" + text));
+    }
+
+    // The same rows as a CSV file, read back; nothing but a CSV is written over.
+    void csv()
+    {
+        CompanyFixture fixture;
+        movementrows::all(fixture);
+        const QString csv = fixture.folder() + QStringLiteral("/movimenti.csv");
+        const Run run = zebadmin({"stampa", fixture.path(), "--codice", "237", "--csv", csv, "--dadata", "01/01/2019",
+                                  "--adata", "31/01/2019", "--selezione", "solofreddi"});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out, QStringLiteral("Creato %1: 1 riga\n").arg(csv));
+        const CsvFile read = readCsv(csv);
+        QVERIFY(read.bom);
+        QCOMPARE(read.lines.size(), 2);
+        QCOMPARE(read.lines.at(1).mid(0, 3), (QStringList{"000003 - ESCAVATORE", "10/01/2019", "ALFA SCAVI"}));
+
+        const QByteArray company = [&] {
+            QFile file(fixture.path());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        for (const QString &target : {fixture.path(), fixture.folder() + QStringLiteral("/movimenti.txt")}) {
+            const Run refused = zebadmin({"stampa", fixture.path(), "--codice", "237", "--csv", target, "--dadata",
+                                          "01/01/2019", "--adata", "31/01/2019"});
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY2(refused.err.contains("non è un file CSV"), qPrintable(refused.err));
+        }
+        QFile file(fixture.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), company);
+    }
+
     // The rentals' codes print what the delivery note and the generation screens print: the
     // note in its three copies, the rental movements of the day asked for.
     void rentalPrints_data()
@@ -168,6 +243,11 @@ private Q_SLOTS:
         QTest::newRow("rental movements of a day without any")
             << QStringList{"stampa", "<db>", "--codice", "370", "--pdf", "<pdf>", "--dadata", "12/03/2019"} << 1
             << "Non ci sono record da stampare (--dadata)";
+        QTest::newRow("a list without its period") << QStringList{"stampa", "<db>", "--codice", "134", "--pdf", "<pdf>"} << 1
+                                                   << "Dato obbligatorio (--dadata)";
+        QTest::newRow("a list that is not active")
+            << QStringList{"stampa", "<db>", "--codice", "137", "--pdf", "<pdf>", "--scelta", "5"} << 1
+            << "Questa stampa non è attiva (--scelta)";
         QTest::newRow("day sheet without its day") << QStringList{"stampa", "<db>", "--codice", "2000", "--pdf", "<pdf>"}
                                                    << 1 << "Il codice di stampa 2000 richiede il parametro --dadata.";
         QTest::newRow("day sheet of a day without movements")
@@ -228,7 +308,10 @@ private Q_SLOTS:
                  qPrintable(run.out));
         QVERIFY2(run.out.contains(QRegularExpression("\\n  102 +\\[--dadata GG/MM/AAAA\\] \\[--adata GG/MM/AAAA\\] +Scadenzario Bollo\\n")),
                  qPrintable(run.out));
-        QVERIFY(!run.out.contains("\n  134 "));
+        QVERIFY2(run.out.contains(QRegularExpression("\\n  134 +\\[--dadata D\\] \\[--adata D\\] \\[--scelta 4\\|7\\|8\\|9\\]")),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains(QRegularExpression("\\n  237 +--dadata D --adata D .*--selezione")),
+                 qPrintable(run.out));
     }
 };
 
