@@ -39,13 +39,18 @@ int usage(const QString &problem)
     return 2;
 }
 
+QString counted(int count, const char *one, const char *many)
+{
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
 QString outcomeLine(const rentals::RentalOutcome &outcome)
 {
     using Status = rentals::RentalOutcome::Status;
     QString line = QStringLiteral("Noleggio id %1, DDT %2: ").arg(outcome.id).arg(outcome.number);
     switch (outcome.status) {
     case Status::Written:
-        return line + (outcome.rows == 1 ? QStringLiteral("1 riga") : QStringLiteral("%1 righe").arg(outcome.rows));
+        return line + counted(outcome.rows, "riga", "righe");
     case Status::Skipped:
         return line + QStringLiteral("saltato (") + outcome.reason + QLatin1Char(')');
     case Status::Failed:
@@ -103,13 +108,11 @@ int generateCommand(const QStringList &args)
         int skipped = 0;
         for (const rentals::RentalOutcome &outcome : summary.outcomes)
             skipped += outcome.status == rentals::RentalOutcome::Status::Skipped ? 1 : 0;
-        out << QStringLiteral("Totale: %1 noleggi al %2, %3 righe scritte in FREDDO_MOVIMENTI%4, %5 saltati, %6 non generati\n")
-                   .arg(summary.outcomes.size())
-                   .arg(workingDate.toString(QStringLiteral("dd/MM/yyyy")))
-                   .arg(summary.rows())
-                   .arg(alsoZeb ? QStringLiteral(" e in ZEB_MOVIMENTI") : QString())
-                   .arg(skipped)
-                   .arg(summary.failed());
+        out << QStringLiteral("Totale al %1: %2, %3 in FREDDO_MOVIMENTI%4, %5, %6\n")
+                   .arg(workingDate.toString(QStringLiteral("dd/MM/yyyy")), counted(int(summary.outcomes.size()), "noleggio", "noleggi"),
+                        counted(summary.rows(), "riga scritta", "righe scritte"),
+                        alsoZeb ? QStringLiteral(" e in ZEB_MOVIMENTI") : QString(),
+                        counted(skipped, "saltato", "saltati"), counted(summary.failed(), "non generato", "non generati"));
         return summary.failed() > 0 ? 1 : 0;
     } catch (const db::DbError &error) {
         QTextStream(stderr) << error.message() << "\n";

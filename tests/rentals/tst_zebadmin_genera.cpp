@@ -46,13 +46,13 @@ private Q_SLOTS:
 
         QTest::newRow("open rentals") << QStringList{"--data", "13/03/2019"} << false << 0
                                       << "Noleggio id 1, DDT 1: 3 righe\n"
-                                         "Totale: 1 noleggi al 13/03/2019, 3 righe scritte in FREDDO_MOVIMENTI, "
+                                         "Totale al 13/03/2019: 1 noleggio, 3 righe scritte in FREDDO_MOVIMENTI, "
                                          "0 saltati, 0 non generati\n"
                                       << 0;
         QTest::newRow("closed ones too, into the general movements")
             << QStringList{"--anche-chiusi", "--zeb", "--data", "13/03/2019"} << false << 0
             << "Noleggio id 1, DDT 1: 3 righe\nNoleggio id 2, DDT 2/A: 1 riga\n"
-               "Totale: 2 noleggi al 13/03/2019, 4 righe scritte in FREDDO_MOVIMENTI e in ZEB_MOVIMENTI, "
+               "Totale al 13/03/2019: 2 noleggi, 4 righe scritte in FREDDO_MOVIMENTI e in ZEB_MOVIMENTI, "
                "0 saltati, 0 non generati\n"
             << 4;
         QTest::newRow("a rental without job is named, the others generated")
@@ -60,7 +60,7 @@ private Q_SLOTS:
             << "Noleggio id 1, DDT 1: 1 riga\n"
                "Noleggio id 3, DDT 3: NON GENERATO - Anomalia in cliente o commessa (cliente \"01040001\", "
                "commessa 0): movimenti lasciati invariati\n"
-               "Totale: 2 noleggi al 11/03/2019, 1 righe scritte in FREDDO_MOVIMENTI, 0 saltati, 1 non generati\n"
+               "Totale al 11/03/2019: 2 noleggi, 1 riga scritta in FREDDO_MOVIMENTI, 0 saltati, 1 non generato\n"
             << 0;
     }
     void runs()
