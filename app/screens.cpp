@@ -20,6 +20,12 @@
 #include "reports/frmprintmovimenti.h"
 #include "reports/frmprintnoleggi2019.h"
 #include "reports/frmstampeautomezzi.h"
+#include "rentals/frmfindnoleggio.h"
+#include "rentals/frmfreddofinddoc.h"
+#include "rentals/frmfreddogeneramov.h"
+#include "rentals/frmnoleggiafreddo.h"
+#include "rentals/frmsatellitefreddo.h"
+#include "rentals/frmvistamovddt.h"
 #include "worksheets/frmfindmovimento.h"
 #include "worksheets/frmrapportino.h"
 #include "worksheets/frmzeb_movimenti.h"
@@ -51,6 +57,28 @@ void registerScreens(ScreenRegistry &screens, ProgramState &state, Dialogs &dial
     });
     screens.add(QStringLiteral("Frmstampeautomezzi"), [&state, &dialogs, &screens](QWidget *parent) {
         return new reports::FrmStampeAutomezzi(state, dialogs, screens, parent);
+    });
+    // Dry-hire rentals.
+    screens.add(QStringLiteral("frmnoleggiafreddo"), [&](QWidget *parent) {
+        return new FrmNoleggiaFreddo(state, dialogs, screens, parent);
+    });
+    for (const rentals::Satellite satellite : {rentals::Satellite::Rates, rentals::Satellite::Stops,
+                                               rentals::Satellite::Notes, rentals::Satellite::Invoices}) {
+        screens.add(rentals::satelliteDefinition(satellite).name, [&, satellite](QWidget *parent) {
+            return new FrmSatelliteFreddo(satellite, state, dialogs, screens, parent);
+        });
+    }
+    screens.add(QStringLiteral("frmfreddogeneramov"), [&](QWidget *parent) {
+        return new FrmFreddoGeneraMov(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmfreddoFindDoc"), [&](QWidget *parent) {
+        return new FrmFreddoFindDoc(state, dialogs, screens, parent);
+    });
+    screens.add(QStringLiteral("frmvistamovddt"), [&state, &dialogs](QWidget *parent) {
+        return new FrmVistaMovDdt(state, dialogs, parent);
+    });
+    screens.add(QStringLiteral("frmfindnoleggio"), [&](QWidget *parent) {
+        return new FrmFindNoleggio(state, dialogs, screens, parent);
     });
     screens.add(QStringLiteral("Frmprintnoleggi2019"), [&state, &dialogs, &screens](QWidget *parent) {
         return new reports::FrmPrintNoleggi2019(state, dialogs, screens, parent);

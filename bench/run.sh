@@ -21,6 +21,10 @@ grep -E 'Maximum resident set size' "$report" | sed 's/^\s*/Memoria massima (run
 QT_QPA_PLATFORM=offscreen /usr/bin/time -v -o "$report" "$1/bench/bench_planning" "$work"
 grep -E 'Maximum resident set size' "$report" | sed 's/^\s*/Memoria massima (planning): /'
 
+# The daily rental generation beside the plain insert of the same rows (see README.md).
+/usr/bin/time -v -o "$report" "$1/bench/bench_generation" "$work"
+grep -E 'Maximum resident set size' "$report" | sed 's/^\s*/Memoria massima (generazione): /'
+
 # The report renderer: 10,000 grouped movements to a PDF (see README-reports.md).
 QT_QPA_PLATFORM=offscreen /usr/bin/time -v -o "$report" "$1/bench/bench_reports" "$work/movimenti.pdf"
 grep -E 'Maximum resident set size' "$report" | sed 's/^\s*/Memoria massima (stampa): /'

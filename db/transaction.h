@@ -22,4 +22,22 @@ private:
     bool m_done = false;
 };
 
+// A part of an open transaction that is undone alone: what was written since it began is rolled
+// back unless release() ran, and the rest of the transaction stays. Needs an open Transaction
+// on the connection (a long run keeps each of its units whole without a commit per unit).
+class Savepoint final {
+public:
+    explicit Savepoint(QSqlDatabase base);
+    ~Savepoint();
+    Savepoint(const Savepoint &) = delete;
+    Savepoint &operator=(const Savepoint &) = delete;
+
+    void release();
+
+private:
+    QSqlDatabase m_base;
+    QString m_name;
+    bool m_done = false;
+};
+
 } // namespace db

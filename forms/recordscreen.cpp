@@ -596,7 +596,7 @@ void RecordScreen::setMode(Mode mode, QWidget *focus)
     m_chkModifica->setChecked(mode == Mode::Editing);
     m_cmdadd->setEnabled(browse);
     m_cmdedit->setEnabled(browse);
-    m_cmdfind->setEnabled(browse && m_opener.canOpen(m_definition.findScreen));
+    m_cmdfind->setEnabled(browse && (m_definition.findScreen.isEmpty() || m_opener.canOpen(m_definition.findScreen)));
     m_cmdclose->setEnabled(browse);
     m_cmdupdate->setEnabled(!browse);
     m_cmddelete->setEnabled(true);
@@ -743,7 +743,7 @@ void RecordScreen::add()
             setFieldText(code, m_definition.padCode ? padCode(next, width) : next);
         });
     }
-    setMode(Mode::Adding, firstField(Mode::Adding));
+    setMode(Mode::Adding, entryField(Mode::Adding));
 }
 
 void RecordScreen::edit()
@@ -752,7 +752,7 @@ void RecordScreen::edit()
     if (m_table->isEmpty() || m_row < 0)
         return;
     m_editKey = m_table->key(m_row);
-    setMode(Mode::Editing, firstField(Mode::Editing));
+    setMode(Mode::Editing, entryField(Mode::Editing));
 }
 
 void RecordScreen::save()
@@ -805,11 +805,13 @@ void RecordScreen::save()
             key = keyOf(values, m_table->insert(values));
         else
             m_table->update(m_editKey, values);
+        m_writtenKey = key;
         writeAlso(values, m_mode);
         transaction.commit();
     });
     if (!written)
         return;
+    const Mode savedMode = m_mode;
     m_state.validated = true;
     m_deleteCaption = deleteCaptionAfterUse;
     setMode(Mode::Browse, m_cmdadd);
@@ -821,6 +823,7 @@ void RecordScreen::save()
         m_dialogs.message(QStringLiteral("Non riesco a leggere record ") + shown, Dialogs::Icon::Information,
                           QStringLiteral("Attenzione"));
     }
+    recordSaved(key, savedMode);
     if (m_definition.commands.closeAfterSave)
         closeScreen();
 }
@@ -862,10 +865,11 @@ void RecordScreen::remove()
     if (!deleteAllowed() || !confirmDelete())
         return;
     const int row = m_row;
+    const QVariantList key = m_table->key(row);
     const bool removed = guarded(QStringLiteral("cmddelete"), [&] {
         db::Transaction transaction(db::company());
         removeAlso(row);
-        m_table->remove(m_table->key(row));
+        m_table->remove(key);
         transaction.commit();
     });
     reloadRows();
@@ -881,6 +885,8 @@ void RecordScreen::remove()
     }
     m_deleteCaption = deleteCaptionAfterUse;
     setMode(Mode::Browse, nullptr);
+    if (removed)
+        recordRemoved(key);
     if (closing)
         closeScreen();
 }

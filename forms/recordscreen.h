@@ -152,7 +152,8 @@ public:
         bool padCode = true;               // the code is left-padded with "0" to its width
         int findKind = 0;                  // table kind of the table search opened by Find
         QString findScreen = QStringLiteral("frmfindtabella"); // opened by Find; Find is off when
-                                                               // this screen is not built
+                                                               // this screen is not built; empty:
+                                                               // the screen's findRecord() finds
         QList<RecordGridModel::Column> grid; // the list of rows; none = no list
         // The generic layout of the field block (a screen may lay it out itself instead):
         int fieldColumns = 1;              // label and field pairs on a line of the main block
@@ -218,6 +219,13 @@ protected:
     virtual void removeAlso(int row) { Q_UNUSED(row); }         // inside the delete transaction
     virtual void rowShown() {}                                  // fields show the current row
     virtual void findRecord();                                  // the table search by code
+    // After a save or a delete has landed and the list shows the rows again: what the screen
+    // does next (opening another screen, telling what else was written).
+    virtual void recordSaved(const QVariantList &key, Mode mode) { Q_UNUSED(key); Q_UNUSED(mode); }
+    virtual void recordRemoved(const QVariantList &key) { Q_UNUSED(key); }
+    // The field that takes the focus when adding or editing begins; by default the first one
+    // that can be typed in.
+    virtual QWidget *entryField(Mode mode) const { return firstField(mode); }
 
     QWidget *field(const QString &name) const;
     QLabel *caption(const QString &name) const;
@@ -238,6 +246,10 @@ protected:
     void setCommandShown(Command which, bool shown);
 
     QVariant currentValue(const QString &column) const;
+    // The key of the row being written, for writeAlso(): a new row's counter is known here.
+    QVariantList writtenKey() const { return m_writtenKey; }
+    // The first field that can be typed in while adding or editing.
+    QWidget *firstField(Mode mode) const;
     RecordTable &table() { return *m_table; }
     QFrame *toolbar() const { return m_toolbar; }
     QPushButton *addToolbarButton(const QString &name, const QString &caption);
@@ -273,7 +285,6 @@ private:
     int tableRow(int listRow) const;
     void buildCommands(QBoxLayout *into);
     bool editableIn(const Parts &parts, Mode mode) const;
-    QWidget *firstField(Mode mode) const;
     void setMode(Mode mode, QWidget *focus);
     void onFieldEntered(QWidget *field);
     void fieldLeft(QWidget *field);
@@ -303,6 +314,7 @@ private:
     int m_row = -1;
     int m_rowBeforeAdd = -1;
     QVariantList m_editKey;
+    QVariantList m_writtenKey;
     QString m_deleteCaption;
     bool m_closing = false;
     bool m_inCommand = false;

@@ -4,6 +4,7 @@
 #include "reports/movementreport.h"
 #include "reports/rentalreports.h"
 #include "reports/schedules.h"
+#include "rentals/rentalprints.h"
 #include "worksheets/planningprint.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace {
 const char *const vehicle = "--automezzo CODICE";
 const char *const period = "[--dadata GG/MM/AAAA] [--adata GG/MM/AAAA]";
 // The rental lists need the period for the lists 4, 8 and 9; the boxes take "si" or "no".
-const char *const rentals = "[--dadata D] [--adata D] [--scelta 4|7|8|9] [--cliente C] [--commessa N] [--automezzo C] "
+const char *const rentalLists = "[--dadata D] [--adata D] [--scelta 4|7|8|9] [--cliente C] [--commessa N] [--automezzo C] "
                             "[--autista C] [--tipolavoro 0-6] [--ruolo entrambi|autista|imbracatore] "
                             "[--nonfatturati si] [--solofreddi si] [--riepddt si] [--continua si]";
 const char *const movements = "--dadata D --adata D [--cliente C] [--commessa N] [--automezzo C] [--autista C] "
@@ -30,19 +31,21 @@ const QList<RegisteredPrint> &registeredPrints()
     static const QList<RegisteredPrint> prints = {
         {10, vehicle, prepareInterventionsCard},
         {21, vehicle, prepareVehicleCard},
+        {100, "--noleggio ID", rentals::prepareNotePrint},
         {101, period, reports::prepareSchedule},
         {102, period, reports::prepareSchedule},
         {103, period, reports::prepareSchedule},
         {104, period, reports::prepareSchedule},
         {105, period, reports::prepareSchedule},
-        {134, rentals, reports::prepareRentalReport},
-        {137, rentals, reports::prepareRentalReport},
-        {138, rentals, reports::prepareRentalReport},
-        {139, rentals, reports::prepareRentalReport},
+        {134, rentalLists, reports::prepareRentalReport},
+        {137, rentalLists, reports::prepareRentalReport},
+        {138, rentalLists, reports::prepareRentalReport},
+        {139, rentalLists, reports::prepareRentalReport},
         {237, movements, reports::prepareMovementReport},
-        {371, rentals, reports::prepareRentalReport},
-        {372, rentals, reports::prepareRentalReport},
-        {600, rentals, reports::prepareRentalReport},
+        {370, "--dadata GG/MM/AAAA", rentals::prepareDayList},
+        {371, rentalLists, reports::prepareRentalReport},
+        {372, rentalLists, reports::prepareRentalReport},
+        {600, rentalLists, reports::prepareRentalReport},
         {2000, planning, worksheets::preparePlanningSheet},
     };
     return prints;

@@ -6,6 +6,7 @@
 #include "db/upgrade.h"
 #include "reports/reporterror.h"
 #include "tools/printcommand.h"
+#include "tools/zebadmin_genera.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -38,7 +39,9 @@ int help()
                            "  stampa   scrive in un file PDF il report di un codice di stampa, con le righe\n"
                            "           che sceglie la sua schermata di stampa, e le stesse righe in un file\n"
                            "           CSV (--csv, per un foglio di calcolo); --data è la data di lavoro\n"
-                           "           (oggi se omessa)\n\n"
+                           "           (oggi se omessa)\n"
+                           "  genera   genera i movimenti giornalieri dei noleggi a freddo\n"
+                           "           (zebadmin genera --help per le opzioni)\n\n"
                         << printCodesHelp();
     return 0;
 }
@@ -105,6 +108,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zeb2019"));
     QCoreApplication::setOrganizationName(QStringLiteral("zeb2019"));
     const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 2 && args.at(1) == QLatin1String("genera")) {
+        const int result = generateCommand(args);
+        db::closeAll();
+        return result;
+    }
     if (asksForHelp(args))
         return help();
     if (args.size() < 3)

@@ -192,6 +192,36 @@ private Q_SLOTS:
         db::closeAll();
     }
 
+    // A savepoint undoes only what was written since it began; the transaction keeps the rest.
+    void savepointUndoesItsOwnPart()
+    {
+        CompanyFixture fixture;
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::Savepoint{fixture.base()});
+        {
+            db::Transaction transaction(fixture.base());
+            fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'A')");
+            {
+                db::Savepoint kept(fixture.base());
+                fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000002', 'B')");
+                kept.release();
+            }
+            try {
+                db::Savepoint undone(fixture.base());
+                fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000003', 'C')");
+                fixture.exec("INSERT INTO NOSUCHTABLE VALUES (1)");
+                undone.release();
+            } catch (const db::DbError &) {
+            }
+            fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000004', 'D')");
+            transaction.commit();
+        }
+        QSqlQuery codes = db::select(fixture.base(), QStringLiteral("SELECT Codice FROM CANTIERI ORDER BY Codice"));
+        QStringList kept;
+        while (codes.next())
+            kept << codes.value(0).toString();
+        QCOMPARE(kept, (QStringList{"000001", "000002", "000004"}));
+    }
+
     void copyRowsMatchesColumnsByName()
     {
         CompanyFixture fixture;

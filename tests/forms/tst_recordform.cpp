@@ -101,16 +101,26 @@ public:
         setUp(definition);
     }
     bool failSecondWrite = false;
+    QStringList told; // what the screen was told after a save or a delete landed
 
 protected:
     void writeAlso(const QVariantMap &values, Mode mode) override
     {
         if (mode != Mode::Adding)
             return;
+        // The engine's number of the new row is known already.
         db::execute(db::company(),
-                    failSecondWrite ? QStringLiteral("INSERT INTO nessuna_tabella VALUES (?)")
-                                    : QStringLiteral("INSERT INTO MovCOMM (DESCRIZIONE) VALUES (?)"),
-                    {values.value(QStringLiteral("DESCRIZIONE"))});
+                    failSecondWrite ? QStringLiteral("INSERT INTO nessuna_tabella VALUES (?, ?)")
+                                    : QStringLiteral("INSERT INTO MovCOMM (IDCOMMESSA, DESCRIZIONE) VALUES (?, ?)"),
+                    {writtenKey().value(0), values.value(QStringLiteral("DESCRIZIONE"))});
+    }
+    void recordSaved(const QVariantList &key, Mode mode) override
+    {
+        told << QStringLiteral("saved %1 %2").arg(key.value(0).toString()).arg(mode == Mode::Adding ? "adding" : "editing");
+    }
+    void recordRemoved(const QVariantList &key) override
+    {
+        told << QStringLiteral("removed %1").arg(key.value(0).toString());
     }
     bool confirmDelete() override
     {
@@ -606,13 +616,15 @@ private Q_SLOTS:
         QVERIFY(m_dialogs.lastText().startsWith(QStringLiteral("Errore # ")));
         QCOMPARE(screen->mode(), RecordScreen::Mode::Adding);
         QCOMPARE(m_fixture->count("COMMESSE"), 2);
+        QCOMPARE(screen->told, QStringList{});
 
         screen->failSecondWrite = false;
         screen->findChild<QPushButton *>("cmdupdate")->click();
         QCOMPARE(m_dialogs.shown.size(), 1);
         QCOMPARE(m_fixture->count("COMMESSE"), 3);
-        QCOMPARE(m_fixture->count("MovCOMM", "DESCRIZIONE = 'TERZA'"), 1);
+        QCOMPARE(m_fixture->count("MovCOMM", "DESCRIZIONE = 'TERZA' AND IDCOMMESSA = 3"), 1);
         QCOMPARE(screen->recordCaption(), QStringLiteral("Record: 3"));
+        QCOMPARE(screen->told, QStringList{"saved 3 adding"});
 
         // the delete asks for its word; the second table's rows go with the row
         m_dialogs.inputs.enqueue(QStringLiteral("stralcio"));
@@ -623,6 +635,7 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->count("COMMESSE"), 2);
         QCOMPARE(m_fixture->count("MovCOMM"), 0);
         QCOMPARE(screen->recordCaption(), QStringLiteral("Record: 2"));
+        QCOMPARE(screen->told, (QStringList{"saved 3 adding", "removed 3"}));
     }
 
     // Fields that may not be edited are read-only, not switched off: their text keeps a

@@ -40,6 +40,21 @@ void addFleet(const CompanyFixture &fixture)
                  "('2019-03-12', '000001', 8, 'SCARICO TRAVI'), ('2019-03-13', '000003', 2, 'SPOSTAMENTO')");
 }
 
+// A delivery note of ALFA SCAVI for the PALA, taken on 10/03/2019, with its movements of 10/03
+// (transport) and 11/03 (daily).
+void addRental(const CompanyFixture &fixture)
+{
+    fixture.exec("INSERT INTO PIACON (Mastro, Codice, RifConto, RagSoc) VALUES ('0104', '0001', '01040001', 'ALFA SCAVI')");
+    fixture.exec("INSERT INTO COMMESSE (IDCOMMESSA, DESCRIZIONE, CODCONTO) VALUES (7, 'PONTE SUL SERIO', '01040001')");
+    fixture.exec("INSERT INTO NOLEGGIFREDDO (ID, anndoc, numdoc, ALFADOC, rifdoc, datdoc, datapresa, CODCONTO, IDCOMMESSA, "
+                 "automezzo, OreAutomezzo, CostoAutomezzo) VALUES "
+                 "(1, 2019, 5, 'A', '2019A0000005', '2019-03-10', '2019-03-10', '01040001', 7, '000003', 8, 100)");
+    fixture.exec("INSERT INTO FREDDO_MOVIMENTI (datareg, codconto, IDCommessa, automezzo, OreLavorate, importoollire, Note, "
+                 "FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES "
+                 "('2019-03-10', '01040001', 7, '000003', 8, 100, 'CONSEGNA', 1, 1), "
+                 "('2019-03-11', '01040001', 7, '000003', 8, 100, 'PRIMO GIORNO', 0, 1)");
+}
+
 } // namespace
 
 class TestZebadminStampa : public QObject {
@@ -167,6 +182,42 @@ private Q_SLOTS:
         QCOMPARE(file.readAll(), company);
     }
 
+    // The rentals' codes print what the delivery note and the generation screens print: the
+    // note in its three copies, the rental movements of the day asked for.
+    void rentalPrints_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("delivery note") << QStringList{"--codice", "100", "--noleggio", "1"}
+                                       << "3 pagine, 1 riga stampata" << QStringList{"ALFA SCAVI", "PALA", "10/03/2019"}
+                                       << QStringList{"RULLO"};
+        QTest::newRow("rental movements of a day") << QStringList{"--codice", "370", "--dadata", "11/03/2019"}
+                                                   << "1 pagina, 1 riga stampata"
+                                                   << QStringList{"11/03/2019", "ALFA SCAVI", "PALA", "PRIMO GIORNO"}
+                                                   << QStringList{"CONSEGNA"};
+    }
+    void rentalPrints()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, written);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, left);
+        CompanyFixture fixture;
+        addFleet(fixture);
+        addRental(fixture);
+        const QString pdf = fixture.folder() + QStringLiteral("/stampa.pdf");
+        const Run run = zebadmin(QStringList{"stampa", fixture.path(), "--pdf", pdf} + options);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out, QStringLiteral("Creato %1: %2\n").arg(pdf, written));
+        const QString text = pdfText(pdf);
+        for (const QString &expected : printed)
+            QVERIFY2(text.contains(expected), qPrintable(expected + " in:\n" + text));
+        for (const QString &absent : left)
+            QVERIFY2(!text.contains(absent), qPrintable(absent + " in:\n" + text));
+    }
+
     void failures_data()
     {
         QTest::addColumn<QStringList>("arguments"); // "<db>" and "<pdf>" stand for the fixture's files
@@ -187,6 +238,12 @@ private Q_SLOTS:
             << "Il codice di stampa 10 non prevede il parametro --filtro1 (parametri previsti: --automezzo).";
         QTest::newRow("vehicle missing") << QStringList{"stampa", "<db>", "--codice", "21", "--pdf", "<pdf>"} << 1
                                          << "Il codice di stampa 21 richiede il parametro --automezzo.";
+        QTest::newRow("delivery note that does not exist")
+            << QStringList{"stampa", "<db>", "--codice", "100", "--pdf", "<pdf>", "--noleggio", "9"} << 1
+            << "Impossibile stampare il ddt (--noleggio)";
+        QTest::newRow("rental movements of a day without any")
+            << QStringList{"stampa", "<db>", "--codice", "370", "--pdf", "<pdf>", "--dadata", "12/03/2019"} << 1
+            << "Non ci sono record da stampare (--dadata)";
         QTest::newRow("a list without its period") << QStringList{"stampa", "<db>", "--codice", "134", "--pdf", "<pdf>"} << 1
                                                    << "Dato obbligatorio (--dadata)";
         QTest::newRow("a list that is not active")

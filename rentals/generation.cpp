@@ -1,0 +1,247 @@
+#include "rentals/generation.h"
+
+#include "db/dberror.h"
+#include "db/query.h"
+#include "db/transaction.h"
+#include "rentals/movements.h"
+
+#include <QElapsedTimer>
+
+namespace rentals {
+namespace {
+
+QDate storedDate(const QVariant &value)
+{
+    return value.isNull() ? QDate() : QDate::fromString(value.toString().left(10), Qt::ISODate);
+}
+
+const QString dailyRows = QStringLiteral(" WHERE IdNoleggioafreddo = ? AND FlagNoleggioaFreddo = ?");
+
+// Rentals are committed together for this long at most: a commit costs a flush of the disk
+// (about 17 ms on the office machines), more than rebuilding a rental, while another program
+// writing to the file waits no longer than this.
+constexpr qint64 batchMilliseconds = 500;
+
+} // namespace
+
+struct DailyGeneration::Rental {
+    long id = 0;
+    QString number;
+    QDate handOver;
+    QDate endOfRental;
+    QString account;
+    long job = 0;
+    QString vehicle;
+    double hours = 0;
+    double amount = 0;
+    bool noSaturday = false;
+    bool noSunday = false;
+};
+
+QDate firstGeneratedHandOver()
+{
+    return QDate(2008, 6, 1);
+}
+
+DailyGeneration::DailyGeneration(const QSqlDatabase &base, GenerationOptions options)
+    : m_base(base), m_options(options),
+      m_rental(db::prepare(base, QStringLiteral("SELECT numdoc, ALFADOC, datapresa, DATARICONSEGNA, CODCONTO, IDCOMMESSA, "
+                                                "automezzo, OreAutomezzo, CostoAutomezzo, SABATO, DOMENICA "
+                                                "FROM NOLEGGIFREDDO WHERE ID = ?"))),
+      m_stops(db::prepare(base, QStringLiteral("SELECT DATA, NOTE FROM FREDDO_FERMATE WHERE IDFREDDO = ? ORDER BY ID"))),
+      m_rates(db::prepare(base, QStringLiteral("SELECT DADATA, ADATA, TARIFFA, ORE FROM FREDDO_TARIFFE "
+                                               "WHERE IDFREDDO = ? ORDER BY DADATA, ID"))),
+      m_notes(db::prepare(base, QStringLiteral("SELECT DATA, NOTE FROM FREDDO_NOTE WHERE IDFREDDO = ? ORDER BY ID"))),
+      m_deleteFreddo(db::prepare(base, QStringLiteral("DELETE FROM FREDDO_MOVIMENTI") + dailyRows)),
+      m_deleteZeb(db::prepare(base, QStringLiteral("DELETE FROM ZEB_MOVIMENTI") + dailyRows)),
+      m_writer(std::make_unique<MovementWriter>(base))
+{
+}
+
+DailyGeneration::~DailyGeneration() = default;
+
+RentalOutcome DailyGeneration::run(long rentalId)
+{
+    RentalOutcome outcome;
+    outcome.id = rentalId;
+    if (rentalId <= 0) {
+        outcome.status = RentalOutcome::Status::Skipped;
+        outcome.reason = QStringLiteral("identificativo non valido");
+        return outcome;
+    }
+    try {
+        // The rental's own transaction, or its part of the run's batch: whole or not at all.
+        db::Transaction transaction(m_base);
+        db::Savepoint unit(m_base);
+        db::run(m_rental, {qlonglong(rentalId)});
+        if (!m_rental.next()) {
+            m_rental.finish();
+            outcome.status = RentalOutcome::Status::Skipped;
+            outcome.reason = QStringLiteral("DDT inesistente");
+            return outcome;
+        }
+        Rental rental;
+        rental.id = rentalId;
+        const QString series = db::valueText(m_rental.value(1)).trimmed();
+        rental.number = db::valueText(m_rental.value(0)) + (series.isEmpty() ? QString() : QLatin1Char('/') + series);
+        rental.handOver = storedDate(m_rental.value(2));
+        rental.endOfRental = storedDate(m_rental.value(3));
+        rental.account = db::valueText(m_rental.value(4));
+        rental.job = long(m_rental.value(5).toLongLong());
+        rental.vehicle = db::valueText(m_rental.value(6));
+        rental.hours = m_rental.value(7).toDouble();
+        rental.amount = m_rental.value(8).toDouble();
+        rental.noSaturday = m_rental.value(9).toBool();
+        rental.noSunday = m_rental.value(10).toBool();
+        m_rental.finish();
+        outcome.number = rental.number;
+
+        if (!rental.handOver.isValid() || rental.handOver < firstGeneratedHandOver()) {
+            outcome.status = RentalOutcome::Status::Skipped;
+            outcome.reason = rental.handOver.isValid()
+                ? QStringLiteral("presa in consegna anteriore al 01/06/2008")
+                : QStringLiteral("data di presa in consegna mancante");
+            return outcome;
+        }
+        // The rows could not be charged to anyone: the rental is named and left as it was.
+        if (rental.account.size() != 8 || rental.job == 0) {
+            outcome.status = RentalOutcome::Status::Failed;
+            outcome.reason = QStringLiteral("Anomalia in cliente o commessa (cliente \"%1\", commessa %2): "
+                                            "movimenti lasciati invariati")
+                                 .arg(rental.account)
+                                 .arg(rental.job);
+            return outcome;
+        }
+        outcome.rows = rebuild(rental);
+        unit.release();
+        transaction.commit();
+    } catch (const db::DbError &error) {
+        outcome.status = RentalOutcome::Status::Failed;
+        outcome.rows = 0;
+        outcome.reason = QStringLiteral("errore del database, movimenti lasciati invariati: ") + error.message();
+    }
+    return outcome;
+}
+
+int DailyGeneration::rebuild(const Rental &rental)
+{
+    db::run(m_deleteFreddo, {qlonglong(rental.id), false});
+    if (m_options.alsoZeb)
+        db::run(m_deleteZeb, {qlonglong(rental.id), false});
+
+    // The hand-over day and the return day belong to the note's transport rows.
+    const QDate last = rental.endOfRental.isValid() ? rental.endOfRental.addDays(-1) : m_options.workingDate;
+    if (last <= rental.handOver)
+        return 0;
+    m_days.load(m_stops, m_rates, m_notes, rental.id);
+
+    MovementRow row;
+    row.account = rental.account;
+    row.job = rental.job;
+    row.vehicle = rental.vehicle;
+    row.driver = QString(QLatin1String(""));
+    row.travelHours = 0.0;
+    row.group = QString(QLatin1String(""));
+    row.rentalId = rental.id;
+    m_writer->start(row, m_options.alsoZeb);
+
+    // The daily amount carries from day to day: a day with a rate replaces it for the days after.
+    double amount = rental.amount;
+    int written = 0;
+    for (QDate day = rental.handOver.addDays(1); day <= last; day = day.addDays(1)) {
+        QString note;
+        bool charged = true;
+        if (const std::optional<QString> stop = m_days.stop(day)) {
+            charged = false;
+            note = stop->trimmed().isEmpty() ? QStringLiteral("FERMA") : *stop;
+            // A generated row deleted by hand is not written again.
+            if (note.startsWith(QLatin1String("CANC")))
+                continue;
+        }
+        if ((day.dayOfWeek() == Qt::Sunday && rental.noSunday) || (day.dayOfWeek() == Qt::Saturday && rental.noSaturday))
+            charged = false;
+        if (charged) {
+            double hours = rental.hours;
+            const double rate = m_days.rate(day);
+            if (rate != 0) {
+                amount = rate;
+                const double rangeHours = m_days.hours(day);
+                if (rangeHours > 0)
+                    hours = rangeHours;
+            }
+            m_writer->day(day, hours, amount, m_days.note(day));
+        } else {
+            m_writer->day(day, 0.0, 0.0, note);
+        }
+        ++written;
+    }
+    return written;
+}
+
+int GenerationSummary::rows() const
+{
+    int total = 0;
+    for (const RentalOutcome &outcome : outcomes)
+        total += outcome.rows;
+    return total;
+}
+
+int GenerationSummary::failed() const
+{
+    int count = 0;
+    for (const RentalOutcome &outcome : outcomes)
+        count += outcome.status == RentalOutcome::Status::Failed ? 1 : 0;
+    return count;
+}
+
+GenerationSummary generateRentals(const QSqlDatabase &base, const QList<long> &rentalIds,
+                                  const GenerationOptions &options, const GenerationProgress &progress)
+{
+    GenerationSummary summary;
+    DailyGeneration generation(base, options);
+    const int total = int(rentalIds.size());
+    const auto stopAsked = [&] { return progress.stopAsked && progress.stopAsked(); };
+    int next = 0;
+    while (next < total && !stopAsked()) {
+        const int first = int(summary.outcomes.size());
+        try {
+            db::Transaction batch(base);
+            QElapsedTimer elapsed;
+            elapsed.start();
+            do {
+                summary.outcomes.append(generation.run(rentalIds.at(next++)));
+            } while (next < total && elapsed.elapsed() < batchMilliseconds && !stopAsked());
+            batch.commit();
+        } catch (const db::DbError &error) {
+            // The batch did not land: none of its rentals was rebuilt.
+            for (int i = first; i < summary.outcomes.size(); ++i) {
+                RentalOutcome &outcome = summary.outcomes[i];
+                if (outcome.status != RentalOutcome::Status::Written)
+                    continue;
+                outcome.status = RentalOutcome::Status::Failed;
+                outcome.rows = 0;
+                outcome.reason = QStringLiteral("errore del database, movimenti lasciati invariati: ") + error.message();
+            }
+        }
+        // Told once committed, so that what is told is what the database holds.
+        for (int i = first; i < summary.outcomes.size() && progress.told; ++i)
+            progress.told(summary.outcomes.at(i), i + 1, total);
+    }
+    summary.stopped = next < total;
+    return summary;
+}
+
+QList<long> rentalsForGeneration(const QSqlDatabase &base, bool includeClosed)
+{
+    QString sql = QStringLiteral("SELECT ID FROM NOLEGGIFREDDO WHERE ID > 0");
+    if (!includeClosed)
+        sql += QStringLiteral(" AND (DATARICONSEGNA IS NULL OR DATARICONSEGNA = '')");
+    sql += QStringLiteral(" ORDER BY anndoc, numdoc, ID");
+    QSqlQuery query = db::select(base, sql);
+    QList<long> ids;
+    while (query.next())
+        ids.append(long(query.value(0).toLongLong()));
+    return ids;
+}
+
+} // namespace rentals

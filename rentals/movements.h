@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+// The rows a rental writes into the two movement tables: FREDDO_MOVIMENTI, the rentals' own,
+// and ZEB_MOVIMENTI, where every movement of the company meets. A transport row (the hand-over,
+// the return and the accompanying vehicles of a delivery note) carries FlagNoleggioaFreddo
+// true; a daily row of the generation carries false. Each writer deletes only its own kind.
+namespace rentals {
+
+struct MovementRow {
+    QDate day;
+    QString account;
+    long job = 0;
+    QVariant vehicle;
+    QVariant driver;
+    QVariant hours;          // OreLavorate
+    QVariant travelHours;    // OreTrasferta
+    QVariant amount;         // importoollire
+    QVariant travelAmount;   // Importootlire
+    QVariant note;
+    QVariant group;          // Gruppo
+    bool transport = false;  // FlagNoleggioaFreddo
+    long rentalId = 0;       // IdNoleggioafreddo
+
+    bool operator==(const MovementRow &) const = default;
+};
+
+// Writes movement rows through statements prepared once. A Null value is not written: the
+// column keeps its default. The row's year (fOGLIOANNO) is the year of its own day, so a row
+// keeps its year whenever it is written again.
+class MovementWriter final {
+public:
+    explicit MovementWriter(const QSqlDatabase &base);
+
+    // Into FREDDO_MOVIMENTI and, with alsoZeb, the same row into ZEB_MOVIMENTI.
+    void write(const MovementRow &row, bool alsoZeb);
+
+    // The rows of one rental differ only by day, hours, amount and note: the rest is bound once
+    // by start(), then each day() writes a row of it.
+    void start(const MovementRow &row, bool alsoZeb);
+    void day(const QDate &day, const QVariant &hours, const QVariant &amount, const QVariant &note);
+
+private:
+    void bind(int column, const QVariant &value);
+    void exec();
+
+    QSqlQuery m_freddo;
+    QSqlQuery m_zeb;
+    bool m_alsoZeb = false;
+};
+
+// Deletes a rental's rows of one kind from FREDDO_MOVIMENTI and, with alsoZeb, from
+// ZEB_MOVIMENTI; returns the rows deleted from FREDDO_MOVIMENTI.
+int deleteRentalMovements(const QSqlDatabase &base, long rentalId, bool transport, bool alsoZeb);
+
+// Every row of the rental is removed from both tables; returns the rows deleted from
+// FREDDO_MOVIMENTI.
+int deleteAllRentalMovements(const QSqlDatabase &base, long rentalId);
+
+} // namespace rentals
