@@ -524,7 +524,7 @@ QVariant RecordScreen::currentValue(const QString &column) const
 QPushButton *RecordScreen::addToolbarButton(const QString &name, const QString &caption)
 {
     auto *button = commandButton(m_toolbar, name, caption);
-    auto *layout = static_cast<QVBoxLayout *>(m_toolbar->layout());
+    auto *layout = static_cast<QBoxLayout *>(m_toolbar->layout());
     layout->insertWidget(layout->count() - 1, button);
     return button;
 }
