@@ -3,6 +3,8 @@
 #include "forms/program_state.h"
 #include "db/dberror.h"
 #include "forms/dialogs.h"
+#include "forms/screenparts.h"
+#include "forms/windowplace.h"
 #include "reports/busycursor.h"
 #include "reports/csvoutput.h"
 #include "reports/documentname.h"
@@ -62,19 +64,16 @@ void FrmPrint::build()
     m_printer->setCopyCount(m_job.copies);
     m_printer->setDocName(m_job.fileName);
 
-    m_label1 = new QLabel(state.selectionFormula, this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1 = contentLabel(this, QStringLiteral("Label1"), QStringLiteral("Formula di selezione"));
+    m_label1->setText(state.selectionFormula);
     m_label1->setWordWrap(true);
-    m_label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_label1->setFrameShape(QFrame::StyledPanel);
     m_label1->setMinimumHeight(48);
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label1->setAccessibleName(QStringLiteral("Formula di selezione"));
     m_label1->setToolTip(QStringLiteral("Formula di selezione"));
 
-    m_label4 = new QLabel(QStringLiteral("Nome Report : ") + m_job.reportPath, this);
-    m_label4->setObjectName(QStringLiteral("Label4"));
-    m_label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_label4 = contentLabel(this, QStringLiteral("Label4"), QStringLiteral("Report"));
+    m_label4->setText(QStringLiteral("Nome Report : ") + m_job.reportPath);
 
     const auto button = [this](const QString &name, const QString &caption) {
         auto *b = new QPushButton(caption, this);
@@ -124,6 +123,7 @@ void FrmPrint::build()
     setTabOrder(csvButton, setupButton);
     setTabOrder(setupButton, mailButton);
     setTabOrder(mailButton, exitButton);
+    placeWindow(this);
     previewButton->setFocus();
 }
 
@@ -229,7 +229,7 @@ void FrmPrint::savePdf()
         return;
     }
     m_dialogs.message(QStringLiteral("Report salvato in ") + QDir::toNativeSeparators(path), Dialogs::Icon::Information,
-                      attenzione);
+                      windowTitle());
 }
 
 void FrmPrint::saveCsv()
@@ -264,7 +264,7 @@ void FrmPrint::saveCsv()
     m_dialogs.message(QStringLiteral("Report salvato in %1 (%2)")
                           .arg(QDir::toNativeSeparators(path),
                                lines == 1 ? QStringLiteral("1 riga") : QStringLiteral("%1 righe").arg(lines)),
-                      Dialogs::Icon::Information, attenzione);
+                      Dialogs::Icon::Information, windowTitle());
 }
 
 } // namespace reports

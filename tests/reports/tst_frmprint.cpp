@@ -110,6 +110,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.objectName(), QStringLiteral("frmprint"));
         QCOMPARE(dialog.windowTitle(), caption);
         QCOMPARE(dialog.findChild<QLabel *>("Label1")->text(), QStringLiteral("{automezzi.codice}='000001'"));
+        // Assistive tools read the formula itself, not a fixed name in its place.
+        QVERIFY(dialog.findChild<QLabel *>("Label1")->accessibleName().isEmpty());
         QCOMPARE(dialog.findChild<QLabel *>("Label4")->text(),
                  QStringLiteral("Nome Report : ") + (file.isEmpty() ? QString() : state.reportFolder + file));
         QCOMPARE(dialog.findChild<QPushButton *>("Command2_0")->text(), QStringLiteral("Anteprima a &Video"));
@@ -360,6 +362,7 @@ private Q_SLOTS:
         outputs.chosenPath = fixture.folder() + QStringLiteral("/polizze.pdf");
         click(dialog, "cmdpdf");
         QCOMPARE(dialogs.lastText(), QStringLiteral("Report salvato in ") + QDir::toNativeSeparators(outputs.chosenPath));
+        QCOMPARE(dialogs.shown.last().title, dialog.windowTitle());
         const QString text = pdfText(outputs.chosenPath);
         QVERIFY2(text.contains("ESCAVATORE") && text.contains("15/02/2019"), qPrintable(text));
         QVERIFY(!text.contains("GRU 30 T"));
