@@ -36,4 +36,5 @@ public:
 private:
     const RecordTable &m_table;
     QList<Column> m_columns;
+    QList<FieldTag> m_tags; // parsed from the columns' tags
 };

@@ -76,6 +76,7 @@ public:
         definition.mandatory = {QStringLiteral("Dato NON INDICATO"), Dialogs::Icon::Information,
                                 QStringLiteral("ATTENZIONE !")};
         definition.options.decodeOnLeave = true;
+        definition.grid = {{"TIPOSCADENZA", "Tipo", ""}, {"datascadenza", "Data", "DAT"}, {"importo", "Importo", "DEC=2"}};
         setUp(definition);
     }
 
@@ -568,6 +569,34 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Errore"));
         QCOMPARE(m_screen->mode(), RecordScreen::Mode::Adding);
         QCOMPARE(line("txtFields_1")->text(), QStringLiteral("ROMA"));
+    }
+
+    // The list shows a date and an amount as the fields do, the amount grouped and aligned
+    // to the right.
+    void listCells_data()
+    {
+        QTest::addColumn<QString>("importo");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole") << "825" << "825,00";
+        QTest::newRow("thousands") << "1250.5" << "1.250,50";
+        QTest::newRow("millions") << "1234567.891" << "1.234.567,89";
+        QTest::newRow("negative") << "-3" << "-3,00";
+        QTest::newRow("zero") << "0" << "0,00";
+        QTest::newRow("empty") << "NULL" << "";
+    }
+    void listCells()
+    {
+        QFETCH(QString, importo);
+        QFETCH(QString, shown);
+        m_state.vehicleText = QStringLiteral("000001");
+        m_fixture->exec(QStringLiteral("INSERT INTO AUTOMEZZISCAD (AUTOMEZZO, TIPOSCADENZA, datascadenza, importo) "
+                                       "VALUES ('000001', '01', '2019-05-31', %1)").arg(importo));
+        auto screen = std::make_unique<DeadlinesScreen>(m_state, m_dialogs, m_opener);
+        const QAbstractItemModel *list = screen->findChild<QTableView *>("DBGrid1")->model();
+        QCOMPARE(list->index(0, 1).data().toString(), QStringLiteral("31/05/2019"));
+        QCOMPARE(list->index(0, 2).data().toString(), shown);
+        QCOMPARE(list->index(0, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(list->index(0, 0).data(Qt::TextAlignmentRole).isValid(), false);
     }
 
     // A row is its vehicle and type: another vehicle's row of the same type is neither a
