@@ -8,11 +8,14 @@
 #include "reports/preparedreport.h"
 #include "reports/printjob.h"
 #include "reports/reportcodes.h"
+#include "reports/reportdefinition.h"
+#include "reports/reporterror.h"
 #include "reports/reportoutput.h"
 #include "tools/printrequests.h"
 
 #include <QDate>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -90,6 +93,25 @@ QString counted(int count, const char *one, const char *many)
     return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
 }
 
+// A code's options under its caption, one line or more within a terminal's width, each option
+// ("--dadata D", "[--cliente C]") whole on its line.
+QString optionLines(const QString &options)
+{
+    static const QRegularExpression option(QStringLiteral(R"(\[[^\]]*\]|--\S+(?: [^-\[\s]\S*)?)"));
+    const QString indent(9, QLatin1Char(' '));
+    QString lines;
+    QString line;
+    for (auto match = option.globalMatch(options); match.hasNext();) {
+        const QString piece = match.next().captured();
+        if (!line.isEmpty() && indent.size() + line.size() + 1 + piece.size() > 79) {
+            lines += indent + line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + piece;
+    }
+    return lines + indent + line + QLatin1Char('\n');
+}
+
 } // namespace
 
 QString printCodesHelp()
@@ -97,11 +119,15 @@ QString printCodesHelp()
     QString help = QStringLiteral("Codici di stampa e loro parametri:\n");
     for (const RegisteredPrint &print : registeredPrints()) {
         const reports::ReportCode *entry = reports::findReportCode(print.code);
-        const QString caption = entry && entry->caption ? entry->caption->trimmed() : QString();
-        help += QStringLiteral("  %1  %2  %3\n")
-                    .arg(print.code, -5)
-                    .arg(QString::fromLatin1(print.parameters), -44)
-                    .arg(caption);
+        QString caption = entry && entry->caption ? entry->caption->trimmed() : QString();
+        if (caption.isEmpty() && entry) {
+            try {
+                caption = reports::loadDefinition(QString(), entry->fileName).title;
+            } catch (const reports::ReportError &) {
+                caption = entry->fileName;
+            }
+        }
+        help += QStringLiteral("  %1  %2\n").arg(print.code, -5).arg(caption) + optionLines(QString::fromLatin1(print.parameters));
     }
     return help;
 }

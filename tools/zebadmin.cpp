@@ -19,8 +19,8 @@ namespace {
 
 const char *const usageText =
     "Uso: zebadmin init PERCORSO | demo PERCORSO | upgrade PERCORSO\n"
-    "       zebadmin stampa PERCORSO --codice N [--pdf FILE] [--csv FILE] [--data GG/MM/AAAA]\n"
-    "                [parametri del codice]\n"
+    "       zebadmin stampa PERCORSO --codice N [--pdf FILE] [--csv FILE]\n"
+    "                [--data GG/MM/AAAA] [parametri del codice]\n"
     "       zebadmin --help\n";
 
 int usage()

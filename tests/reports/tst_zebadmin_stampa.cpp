@@ -364,14 +364,20 @@ private Q_SLOTS:
         const Run run = zebadmin({"--help"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.startsWith("Uso: zebadmin"), qPrintable(run.out));
-        QVERIFY2(run.out.contains(QRegularExpression("\\n  10 +--automezzo CODICE +Scheda interventi automezzo\\n")),
-                 qPrintable(run.out));
-        QVERIFY2(run.out.contains(QRegularExpression("\\n  102 +\\[--dadata GG/MM/AAAA\\] \\[--adata GG/MM/AAAA\\] +Scadenzario Bollo\\n")),
-                 qPrintable(run.out));
-        QVERIFY2(run.out.contains(QRegularExpression("\\n  134 +\\[--dadata D\\] \\[--adata D\\] \\[--scelta 4\\|7\\|8\\|9\\]")),
-                 qPrintable(run.out));
-        QVERIFY2(run.out.contains(QRegularExpression("\\n  237 +--dadata D --adata D .*--selezione")),
-                 qPrintable(run.out));
+        // Each code: its caption (the report's title when the code has none), its options below.
+        const QStringList listed = {
+            "\n  10     Scheda interventi automezzo\n         --automezzo CODICE\n",
+            "\n  100    DOCUMENTO DI TRASPORTO\n         --noleggio ID\n",
+            "\n  102    Scadenzario Bollo\n         [--dadata GG/MM/AAAA] [--adata GG/MM/AAAA]\n",
+            "\n  134    Stampa movimenti per automezzo\n         [--dadata D] [--adata D] [--scelta 4|7|8|9]",
+            "\n  237    Stampa movimenti noleggi\n         --dadata D --adata D",
+        };
+        for (const QString &entry : listed)
+            QVERIFY2(run.out.contains(entry), qPrintable(entry));
+        QVERIFY(run.out.contains("--selezione qualsiasi|solofreddi|escludifreddi"));
+        // Long option lists are broken between options, within a terminal's width.
+        for (const QString &line : run.out.split(QLatin1Char('\n')))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
     }
 };
 
