@@ -129,14 +129,29 @@ private Q_SLOTS:
     }
 
     // A file of an older version: its interventions, without the columns the upgrade adds,
-    // are read, changed and added to through INTERVENTI as on a new file.
+    // are read, changed and added to through INTERVENTI as on a new file, whatever the file
+    // held under that name (nothing, the view of a converted file, a table of its own).
+    void upgradedOlderFile_data()
+    {
+        QTest::addColumn<QString>("older");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a converted file's view") << "CREATE VIEW INTERVENTI AS SELECT * FROM ZEB_INTERVENTI";
+        QTest::newRow("a table of its own")
+            << "CREATE TABLE INTERVENTI (numreg INTEGER, datareg DATE, AUTOMEZZO VARCHAR(6), notabreve VARCHAR(50))";
+    }
     void upgradedOlderFile()
     {
+        QFETCH(QString, older);
         db::openCompany(m_fixture->folder() + QStringLiteral("/vecchio.az"));
         db::createBaseTables(db::company());
         rows::vehicle(*m_fixture, "000001", "AUTOGRU 50T");
-        m_fixture->exec("INSERT INTO ZEB_INTERVENTI (numreg, datareg, AUTOMEZZO, notabreve, km, importo) "
-                        "VALUES (7, '2018-06-01', '000001', 'FRIZIONE', 18000, 900)");
+        if (!older.isEmpty())
+            m_fixture->exec(older);
+        if (older.contains(QLatin1String("TABLE")))
+            m_fixture->exec("INSERT INTO INTERVENTI VALUES (7, '2018-06-01', '000001', 'FRIZIONE')");
+        else
+            m_fixture->exec("INSERT INTO ZEB_INTERVENTI (numreg, datareg, AUTOMEZZO, notabreve, km, importo) "
+                            "VALUES (7, '2018-06-01', '000001', 'FRIZIONE', 18000, 900)");
         QVERIFY(db::upgradeSchema(db::company()) > 0);
         open();
         QCOMPARE(line("txtFields_0")->text(), QStringLiteral("FRIZIONE"));
