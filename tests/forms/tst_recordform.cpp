@@ -575,22 +575,23 @@ private Q_SLOTS:
     // to the right.
     void listCells_data()
     {
-        QTest::addColumn<QString>("importo");
+        QTest::addColumn<QVariant>("importo");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("whole") << "825" << "825,00";
-        QTest::newRow("thousands") << "1250.5" << "1.250,50";
-        QTest::newRow("millions") << "1234567.891" << "1.234.567,89";
-        QTest::newRow("negative") << "-3" << "-3,00";
-        QTest::newRow("zero") << "0" << "0,00";
-        QTest::newRow("empty") << "NULL" << "";
+        QTest::newRow("whole") << QVariant(825) << "825,00";
+        QTest::newRow("thousands") << QVariant(1250.5) << "1.250,50";
+        QTest::newRow("millions") << QVariant(1234567.891) << "1.234.567,89";
+        QTest::newRow("negative") << QVariant(-3) << "-3,00";
+        QTest::newRow("zero") << QVariant(0) << "0,00";
+        QTest::newRow("empty") << QVariant() << "";
     }
     void listCells()
     {
-        QFETCH(QString, importo);
+        QFETCH(QVariant, importo);
         QFETCH(QString, shown);
         m_state.vehicleText = QStringLiteral("000001");
         m_fixture->exec(QStringLiteral("INSERT INTO AUTOMEZZISCAD (AUTOMEZZO, TIPOSCADENZA, datascadenza, importo) "
-                                       "VALUES ('000001', '01', '2019-05-31', %1)").arg(importo));
+                                       "VALUES ('000001', '01', '2019-05-31', ?)"),
+                        {importo});
         auto screen = std::make_unique<DeadlinesScreen>(m_state, m_dialogs, m_opener);
         const QAbstractItemModel *list = screen->findChild<QTableView *>("DBGrid1")->model();
         QCOMPARE(list->index(0, 1).data().toString(), QStringLiteral("31/05/2019"));
