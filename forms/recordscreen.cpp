@@ -176,8 +176,13 @@ void RecordScreen::buildFields()
         }
         case Field::Widget::Line: {
             auto *line = new QLineEdit(m_frame);
-            if (declared.maxLength > 0)
+            if (declared.maxLength > 0) {
                 line->setMaxLength(declared.maxLength);
+                // However narrow its group, a field shows a date, a number or the start of a
+                // name whole.
+                const QString widest(qMin(declared.maxLength, 12) + 1, QLatin1Char('0'));
+                line->setMinimumWidth(line->fontMetrics().horizontalAdvance(widest) + 10);
+            }
             parts.field = line;
             break;
         }

@@ -141,8 +141,12 @@ FrmZebMovimenti::FrmZebMovimenti(ProgramState &state, Dialogs &dialogs, Opener &
     grid->setColumnMinimumWidth(3, m_date->fontMetrics().averageCharWidth() * 30);
     grid->setColumnStretch(6, 1);
     const int codeWidth = m_date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16;
-    for (QLineEdit *field : {m_date, m_customer, m_job, m_vehicle, m_workedHours, m_travelHours, m_workPrice, m_travelPrice})
+    for (QLineEdit *field : {m_date, m_customer, m_job, m_vehicle, m_workedHours, m_travelHours})
         field->setFixedWidth(codeWidth);
+    // A price may fill all its twelve places.
+    const int priceWidth = m_date->fontMetrics().horizontalAdvance(QString(13, QLatin1Char('0'))) + 16;
+    for (QLineEdit *field : {m_workPrice, m_travelPrice})
+        field->setFixedWidth(priceWidth);
     for (int i = 0; i < movementDrivers; ++i) {
         m_drivers[i]->setFixedWidth(codeWidth);
         m_hours[i]->setFixedWidth(codeWidth / 2 + 10);

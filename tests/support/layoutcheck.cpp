@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLayout>
+#include <QLineEdit>
 #include <QWidget>
 
 QStringList fitFaults(QWidget *window, const QSize &display)
@@ -22,6 +23,14 @@ QStringList fitFaults(QWidget *window, const QSize &display)
             faults << QStringLiteral("%1 lies outside").arg(name);
         else if (button->width() < button->minimumSizeHint().width())
             faults << QStringLiteral("%1 is squeezed").arg(name);
+    }
+    // A short field (a date, a code, a number) shows its longest text whole.
+    for (QLineEdit *line : window->findChildren<QLineEdit *>()) {
+        const int length = line->maxLength();
+        if (!line->isVisibleTo(window) || length > 12)
+            continue;
+        if (line->width() < line->fontMetrics().horizontalAdvance(QString(length, QLatin1Char('0'))) + 6)
+            faults << QStringLiteral("%1 cuts its text").arg(line->objectName());
     }
     return faults;
 }
