@@ -1,5 +1,6 @@
 #include "app/frmpianificazione.h"
 
+#include "app/daybar.h"
 #include "app/daydocuments.h"
 #include "fleet/deadlinesbutton.h"
 #include "forms/program_state.h"
@@ -15,11 +16,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -33,7 +31,6 @@
 namespace {
 
 const QString workReportScreen = QStringLiteral("FrmRapportino");
-const QString calendarScreen = QStringLiteral("frmCalendario");
 const QString customerSearchScreen = QStringLiteral("frmfindclifor");
 const QString jobOrdersScreen = QStringLiteral("frmcommesse");
 
@@ -43,28 +40,6 @@ const QList<GridColumn> gridColumns = {
     {QStringLiteral("Id")},          {QStringLiteral("Tipo")},        {QStringLiteral("Data")},
     {QStringLiteral("Cliente")},     {QStringLiteral("Commessa")},    {QStringLiteral("Riferimento")},
     {QStringLiteral("Attività da svolgere")}};
-
-QLineEdit *dateBox(const QString &name, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setMaxLength(10);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
-    return box;
-}
-
-// A day arrow, also reached from anywhere in the window with its keys.
-QPushButton *arrowButton(const QString &name, QStyle::StandardPixmap icon, const QString &text, const QKeySequence &keys,
-                         const QString &keysText, QWidget *parent)
-{
-    QPushButton *button = commandButton(parent, name, QString());
-    button->setIcon(parent->style()->standardIcon(icon));
-    describeButton(button, text);
-    button->setToolTip(text + QStringLiteral(" (") + keysText + QLatin1Char(')'));
-    button->setShortcut(keys);
-    return button;
-}
 
 } // namespace
 
@@ -100,53 +75,20 @@ FrmPianificazione::FrmPianificazione(ProgramState &state, Dialogs &dialogs, Open
     setCentralWidget(central);
     placeWindow(this, QSize(1350, 700));
 
-    m_txtvaiAllaData->setText(m_state.workingDate);
+    m_dayBar->setGoToDate(m_state.workingDate);
     showDay(m_state.workingDate);
     m_grid->setFocus();
 }
 
 QWidget *FrmPianificazione::buildDayBar(QWidget *parent)
 {
-    auto *bar = new QWidget(parent);
-    m_txtDataSys = dateBox(QStringLiteral("txtDataSys"), bar);
-    auto *dayLabel = new QLabel(QStringLiteral("&Giorno :"), bar);
-    dayLabel->setBuddy(m_txtDataSys);
-    m_txtvaiAllaData = dateBox(QStringLiteral("txtvaiAllaData"), bar);
-    auto *goLabel = new QLabel(QStringLiteral("&Vai alla data :"), bar);
-    goLabel->setBuddy(m_txtvaiAllaData);
-
-    auto *back = arrowButton(QStringLiteral("CMDINDIETRO"), QStyle::SP_ArrowLeft, QStringLiteral("Giorno precedente"),
-                             QKeySequence(Qt::ALT | Qt::Key_Left), QStringLiteral("Alt+Freccia sinistra"), bar);
-    connect(back, &QPushButton::clicked, this, [this] { moveDay(-1); });
-    auto *forward = arrowButton(QStringLiteral("CMDAVANTI"), QStyle::SP_ArrowRight, QStringLiteral("Giorno successivo"),
-                                QKeySequence(Qt::ALT | Qt::Key_Right), QStringLiteral("Alt+Freccia destra"), bar);
-    connect(forward, &QPushButton::clicked, this, [this] { moveDay(1); });
-
-    QPushButton *pick = commandButton(bar, QStringLiteral("CmdVaiAllaData"), QStringLiteral("Se&leziona una data"));
-    pick->setEnabled(m_opener.canOpen(calendarScreen));
-    connect(pick, &QPushButton::clicked, this, &FrmPianificazione::goToDate);
-
-    QPushButton *refresh = commandButton(bar, QStringLiteral("cmdAggiorna"), QStringLiteral("Agg&iorna"));
-    connect(refresh, &QPushButton::clicked, this, &FrmPianificazione::fillGrid);
-
-    m_chkordxcli = new QCheckBox(QStringLiteral("&Ordina per cliente/commessa"), bar);
+    m_dayBar = new DayBar(m_state, m_opener, {QStringLiteral("Se&leziona una data"), QStringLiteral("Agg&iorna")}, parent);
+    connect(m_dayBar, &DayBar::dayChosen, this, &FrmPianificazione::showDay);
+    connect(m_dayBar, &DayBar::refreshRequested, this, &FrmPianificazione::fillGrid);
+    m_chkordxcli = new QCheckBox(QStringLiteral("&Ordina per cliente/commessa"));
     m_chkordxcli->setObjectName(QStringLiteral("chkordxcli"));
-
-    auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(back);
-    layout->addWidget(dayLabel);
-    layout->addWidget(m_txtDataSys);
-    layout->addWidget(forward);
-    layout->addSpacing(12);
-    layout->addWidget(pick);
-    layout->addWidget(goLabel);
-    layout->addWidget(m_txtvaiAllaData);
-    layout->addSpacing(12);
-    layout->addWidget(refresh);
-    layout->addWidget(m_chkordxcli);
-    layout->addStretch(1);
-    return bar;
+    m_dayBar->addControl(m_chkordxcli);
+    return m_dayBar;
 }
 
 QWidget *FrmPianificazione::buildCommands(QWidget *parent)
@@ -206,13 +148,13 @@ QPushButton *FrmPianificazione::addCommand(QWidget *parent, const QString &name,
 
 void FrmPianificazione::showDay(const QString &day)
 {
-    m_txtDataSys->setText(day);
+    m_dayBar->setDay(day);
     fillGrid();
 }
 
 void FrmPianificazione::fillGrid()
 {
-    const QString day = m_txtDataSys->text();
+    const QString day = m_dayBar->day();
     setWindowTitle(QStringLiteral("Rapportini del giorno : ") + day + QStringLiteral(" - ") + NomeGiorno(day));
 
     m_grid->clearContents();
@@ -228,22 +170,6 @@ void FrmPianificazione::fillGrid()
         for (int column = 0; column < int(std::size(cells)); ++column)
             m_grid->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
-}
-
-void FrmPianificazione::moveDay(int days)
-{
-    const QString day = shiftDay(m_txtDataSys->text(), days);
-    if (!day.isEmpty())
-        showDay(day);
-}
-
-void FrmPianificazione::goToDate()
-{
-    m_state.pickedDate.clear();
-    m_opener.open(calendarScreen, this);
-    m_txtvaiAllaData->setText(m_state.pickedDate);
-    if (m_state.pickedDate.size() == 10)
-        showDay(m_state.pickedDate);
 }
 
 void FrmPianificazione::openRow(int row)
@@ -274,7 +200,7 @@ void FrmPianificazione::newWorkReport()
     m_state.openedFromOtherScreen = true;
     m_state.newRecord = true;
     m_state.documentId = 0;
-    m_state.dayText = m_txtDataSys->text();
+    m_state.dayText = m_dayBar->day();
     openWorkReport();
 }
 
@@ -289,7 +215,7 @@ void FrmPianificazione::openWorkReport()
 void FrmPianificazione::openJobOrders()
 {
     // The job screens default to the day shown; a stale key text must not pre-fill the search.
-    m_state.dayText = m_txtDataSys->text();
+    m_state.dayText = m_dayBar->day();
     m_state.keyText.clear();
     m_state.searchResult.clear();
     m_opener.open(customerSearchScreen, this);

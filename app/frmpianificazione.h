@@ -2,10 +2,10 @@
 
 #include <QMainWindow>
 
+class DayBar;
 class Dialogs;
 class Opener;
 class QCheckBox;
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 struct ProgramState;
@@ -30,8 +30,6 @@ private:
     QPushButton *addCommand(QWidget *parent, const QString &name, const QString &caption,
                             const QStringList &screens);
     void fillGrid();
-    void moveDay(int days);
-    void goToDate();
     void openRow(int row);
     void newWorkReport();
     void openJobOrders();
@@ -40,8 +38,7 @@ private:
     ProgramState &m_state;
     Dialogs &m_dialogs;
     Opener &m_opener;
-    QLineEdit *m_txtDataSys = nullptr;
-    QLineEdit *m_txtvaiAllaData = nullptr;
+    DayBar *m_dayBar = nullptr;
     QCheckBox *m_chkordxcli = nullptr;
     QTableWidget *m_grid = nullptr;
 };

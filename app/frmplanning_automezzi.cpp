@@ -1,6 +1,6 @@
 #include "app/frmplanning_automezzi.h"
 
-#include "app/daydocuments.h"
+#include "app/daybar.h"
 #include "app/planninggridmodel.h"
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
@@ -15,13 +15,10 @@
 #include "worksheets/planningprint.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -38,7 +35,6 @@ namespace {
 
 const QString attenzione = QStringLiteral("Attenzione!");
 const QString movementScreen = QStringLiteral("frmZeb_Movimenti");
-const QString calendarScreen = QStringLiteral("frmCalendario");
 const QString customerSearchScreen = QStringLiteral("frmfindclifor");
 const QString jobOrdersScreen = QStringLiteral("frmcommesse");
 const QString printScreen = QStringLiteral("frmprint");
@@ -52,24 +48,6 @@ struct ColumnWidth {
 const QList<ColumnWidth> columnWidths = {{colVehicleName, 2000, 26}, {colCustomer, 2800, 26}, {colJob, 2300, 26},
                                          {colHours, 600, 5},         {colDriver, 600, 22},    {colNote, 5500, 20},
                                          {colPrice, 800, 10},        {colTravel, 800, 10},    {colRental, 1000, 6}};
-
-QLineEdit *dateBox(const QString &name, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setMaxLength(10);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
-    return box;
-}
-
-QPushButton *arrowButton(const QString &name, QStyle::StandardPixmap icon, const QString &text, QWidget *parent)
-{
-    QPushButton *button = commandButton(parent, name, QString());
-    button->setIcon(parent->style()->standardIcon(icon));
-    describeButton(button, text);
-    return button;
-}
 
 } // namespace
 
@@ -90,54 +68,18 @@ FrmPlanningAutomezzi::FrmPlanningAutomezzi(ProgramState &state, Dialogs &dialogs
     resize(1340, 700);
     CentraSchermata(this);
 
-    m_txtvaiAllaData->setText(m_state.workingDate);
+    m_dayBar->setGoToDate(m_state.workingDate);
     showDay(m_state.workingDate, true);
     m_grid->setFocus();
 }
 
 QWidget *FrmPlanningAutomezzi::buildDayBar()
 {
-    auto *bar = new QWidget(this);
-    auto *back = arrowButton(QStringLiteral("CMDINDIETRO"), QStyle::SP_ArrowLeft,
-                             QStringLiteral("Giorno precedente (Alt+Freccia sinistra)"), bar);
-    m_txtDataSys = dateBox(QStringLiteral("txtDataSys"), bar);
-    auto *dayLabel = new QLabel(QStringLiteral("&Giorno :"), bar);
-    dayLabel->setBuddy(m_txtDataSys);
-    auto *forward = arrowButton(QStringLiteral("CMDAVANTI"), QStyle::SP_ArrowRight,
-                                QStringLiteral("Giorno successivo (Alt+Freccia destra)"), bar);
-    connect(back, &QPushButton::clicked, this, [this] { moveDay(-1); });
-    connect(forward, &QPushButton::clicked, this, [this] { moveDay(1); });
-    // The days move from the keyboard too, wherever the focus is.
-    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this), &QShortcut::activated, back, &QPushButton::click);
-    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this), &QShortcut::activated, forward, &QPushButton::click);
-
-    QPushButton *pick = commandButton(bar, QStringLiteral("CmdVaiAllaData"), QStringLiteral("&Seleziona una data"));
-    pick->setToolTip(QStringLiteral("Seleziona una data"));
-    pick->setEnabled(m_opener.canOpen(calendarScreen));
-    connect(pick, &QPushButton::clicked, this, &FrmPlanningAutomezzi::goToDate);
-    m_txtvaiAllaData = dateBox(QStringLiteral("txtvaiAllaData"), bar);
-    auto *goLabel = new QLabel(QStringLiteral("&Vai alla data :"), bar);
-    goLabel->setBuddy(m_txtvaiAllaData);
-
-    QPushButton *refresh = commandButton(bar, QStringLiteral("cmdAggiorna"), QStringLiteral("&Aggiorna"));
-    refresh->setToolTip(QStringLiteral("Aggiorna"));
-    connect(refresh, &QPushButton::clicked, this, [this] { showDay(m_txtDataSys->text(), false); });
-    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, refresh, &QPushButton::click);
-
-    auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(back);
-    layout->addWidget(dayLabel);
-    layout->addWidget(m_txtDataSys);
-    layout->addWidget(forward);
-    layout->addSpacing(12);
-    layout->addWidget(pick);
-    layout->addWidget(goLabel);
-    layout->addWidget(m_txtvaiAllaData);
-    layout->addSpacing(12);
-    layout->addWidget(refresh);
-    layout->addStretch(1);
-    return bar;
+    m_dayBar = new DayBar(m_state, m_opener, {QStringLiteral("&Seleziona una data"), QStringLiteral("&Aggiorna")}, this);
+    connect(m_dayBar, &DayBar::dayChosen, this, [this](const QString &day) { showDay(day, true); });
+    connect(m_dayBar, &DayBar::refreshRequested, this, [this] { showDay(m_dayBar->day(), false); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, m_dayBar, &DayBar::refreshRequested);
+    return m_dayBar;
 }
 
 void FrmPlanningAutomezzi::setUpGrid()
@@ -226,7 +168,7 @@ QWidget *FrmPlanningAutomezzi::buildCommands()
 
 void FrmPlanningAutomezzi::showDay(const QString &day, bool prepare)
 {
-    m_txtDataSys->setText(day);
+    m_dayBar->setDay(day);
     if (prepare) {
         const QDate date = dateFromText(day);
         guardedStep(m_dialogs, objectName() + QStringLiteral(".PreparaGiorno"), [&] { prepareDay(date); });
@@ -236,27 +178,11 @@ void FrmPlanningAutomezzi::showDay(const QString &day, bool prepare)
 
 void FrmPlanningAutomezzi::fillGrid()
 {
-    const QString day = m_txtDataSys->text();
+    const QString day = m_dayBar->day();
     setWindowTitle(QStringLiteral("Rapportini del giorno : ") + day + QStringLiteral(" - ") + NomeGiorno(day));
     QList<QStringList> rows;
     guardedStep(m_dialogs, objectName() + QStringLiteral(".Grid2"), [&] { rows = planningRows(dateFromText(day)); });
     m_model->setRows(std::move(rows));
-}
-
-void FrmPlanningAutomezzi::moveDay(int days)
-{
-    const QString day = shiftDay(m_txtDataSys->text(), days);
-    if (!day.isEmpty())
-        showDay(day, true);
-}
-
-void FrmPlanningAutomezzi::goToDate()
-{
-    m_state.pickedDate.clear();
-    m_opener.open(calendarScreen, this);
-    m_txtvaiAllaData->setText(m_state.pickedDate);
-    if (m_state.pickedDate.size() == 10)
-        showDay(m_state.pickedDate, true);
 }
 
 int FrmPlanningAutomezzi::selectedRow() const
@@ -299,17 +225,17 @@ void FrmPlanningAutomezzi::newMovement()
 void FrmPlanningAutomezzi::openMovement()
 {
     // The movement belongs to the day the grid shows; back from it, that day is shown again.
-    m_state.dayText = m_txtDataSys->text();
+    m_state.dayText = m_dayBar->day();
     m_opener.open(movementScreen, this);
     const int row = selectedRow();
-    showDay(m_txtDataSys->text(), true);
+    showDay(m_dayBar->day(), true);
     if (row >= 0 && row < m_model->rowCount())
         m_grid->selectRow(row);
 }
 
 void FrmPlanningAutomezzi::printSheet()
 {
-    const QString day = m_txtDataSys->text();
+    const QString day = m_dayBar->day();
     const PrintRequest request{2000, {{QStringLiteral("dadata"), day}, {QStringLiteral("adata"), day}}};
     bool prepared = false;
     try {
@@ -329,7 +255,7 @@ void FrmPlanningAutomezzi::printSheet()
 
 void FrmPlanningAutomezzi::openJobOrders()
 {
-    m_state.dayText = m_txtDataSys->text();
+    m_state.dayText = m_dayBar->day();
     m_state.keyText.clear();
     m_state.searchResult.clear();
     m_opener.open(customerSearchScreen, this);

@@ -2,10 +2,10 @@
 
 #include <QDialog>
 
+class DayBar;
 class Dialogs;
 class Opener;
 class PlanningGridModel;
-class QLineEdit;
 class QTableView;
 struct ProgramState;
 
@@ -26,8 +26,6 @@ private:
     QWidget *buildCommands();
     void setUpGrid();
     void fillGrid();
-    void moveDay(int days);
-    void goToDate();
     void openRow(int row);
     void newMovement();
     void openMovement();
@@ -38,8 +36,7 @@ private:
     ProgramState &m_state;
     Dialogs &m_dialogs;
     Opener &m_opener;
-    QLineEdit *m_txtDataSys = nullptr;
-    QLineEdit *m_txtvaiAllaData = nullptr;
+    DayBar *m_dayBar = nullptr;
     QTableView *m_grid = nullptr;
     PlanningGridModel *m_model = nullptr;
 };

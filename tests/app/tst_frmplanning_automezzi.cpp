@@ -152,7 +152,8 @@ private Q_SLOTS:
         QCOMPARE(s.day(), QStringLiteral("11/03/2019"));
         QCOMPARE(s.state.workingDate, QStringLiteral("12/03/2019"));
         QCOMPARE(s.find<QLineEdit>("txtvaiAllaData")->text(), QStringLiteral("12/03/2019"));
-        QCOMPARE(s.find<QPushButton>("CMDINDIETRO")->accessibleName(), QStringLiteral("Giorno precedente (Alt+Freccia sinistra)"));
+        QCOMPARE(s.find<QPushButton>("CMDINDIETRO")->accessibleName(), QStringLiteral("Giorno precedente"));
+        QCOMPARE(s.find<QPushButton>("CMDINDIETRO")->toolTip(), QStringLiteral("Giorno precedente (Alt+Freccia sinistra)"));
     }
 
     void refreshDoesNotPrepare()
