@@ -217,11 +217,10 @@ void FrmPianificazione::openJobOrders()
     // The job screens default to the day shown; a stale key text must not pre-fill the search.
     m_state.dayText = m_dayBar->day();
     m_state.keyText.clear();
-    m_state.searchResult.clear();
-    m_opener.open(customerSearchScreen, this);
-    if (m_state.searchResult.isEmpty())
+    const QString chosen = chooseInSearch(m_state, m_opener, customerSearchScreen, this);
+    if (chosen.isEmpty())
         return;
-    m_state.customerAccount = m_state.searchResult;
+    m_state.customerAccount = chosen;
     m_opener.open(jobOrdersScreen, this);
 }
 

@@ -108,10 +108,9 @@ void FrmScadenzeAut::chooseType()
     if (mode() != Mode::Adding)
         return;
     state().tableKind = 2;
-    state().searchResult.clear();
-    opener().open(tableSearch, this);
-    if (!state().searchResult.isEmpty()) {
-        setText(typeField, state().searchResult);
+    const QString chosen = chooseInSearch(state(), opener(), tableSearch, this);
+    if (!chosen.isEmpty()) {
+        setText(typeField, chosen);
         showName(typeField);
     }
     field(typeField)->setFocus();

@@ -1,8 +1,17 @@
 #include "forms/opener.h"
 
+#include "forms/program_state.h"
+
 #include <QDialog>
 
 #include <memory>
+
+QString chooseInSearch(ProgramState &state, Opener &opener, const QString &screen, QWidget *parent)
+{
+    state.searchResult.clear();
+    opener.open(screen, parent);
+    return state.searchResult;
+}
 
 void ScreenRegistry::add(const QString &screen, Factory factory)
 {

@@ -8,6 +8,7 @@
 
 class QDialog;
 class QWidget;
+struct ProgramState;
 
 // How a screen opens another by its name ("frmautomezzi"), modally, without knowing the folder
 // it lives in. The program registers every screen once; tests put a fake in its place that
@@ -22,6 +23,11 @@ public:
     // Runs the screen modally and returns when it closes.
     virtual void open(const QString &screen, QWidget *parent) = 0;
 };
+
+// Runs a search screen and returns the key chosen in it: empty when nothing was chosen or the
+// screen is not in this build. What the search starts from (the key text, the table kind) is
+// set in the state first.
+QString chooseInSearch(ProgramState &state, Opener &opener, const QString &screen, QWidget *parent);
 
 class ScreenRegistry final : public Opener {
 public:

@@ -910,9 +910,7 @@ void RecordScreen::find()
 void RecordScreen::findRecord()
 {
     m_state.tableKind = m_definition.findKind;
-    m_state.searchResult.clear();
-    m_opener.open(m_definition.findScreen, this);
-    const QString chosen = m_state.searchResult;
+    const QString chosen = chooseInSearch(m_state, m_opener, m_definition.findScreen, this);
     if (chosen.isEmpty())
         return;
     const int codeIndex = m_partIndex.value(m_definition.codeField, -1);

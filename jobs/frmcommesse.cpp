@@ -194,9 +194,7 @@ void FrmCommesse::findRecord()
     // Jobs have no table of the table search: the customer's jobs are picked from the job
     // picker, which hands back the job number.
     state().keyText = m_account;
-    state().searchResult.clear();
-    opener().open(QStringLiteral("frmcommesse_trova"), this);
-    const QString chosen = state().searchResult;
+    const QString chosen = chooseInSearch(state(), opener(), QStringLiteral("frmcommesse_trova"), this);
     if (chosen.isEmpty())
         return;
     const int row = table().find(QStringLiteral("IDCOMMESSA"), chosen);

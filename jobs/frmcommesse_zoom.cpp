@@ -172,12 +172,11 @@ void FrmCommesseZoom::chooseCustomer()
 {
     // No choice in the search means every customer.
     m_state.keyText.clear();
-    m_state.searchResult.clear();
-    m_opener.open(customerSearchScreen, this);
-    m_account->setText(m_state.searchResult);
+    const QString chosen = chooseInSearch(m_state, m_opener, customerSearchScreen, this);
+    m_account->setText(chosen);
     QString name;
-    if (!m_state.searchResult.isEmpty())
-        guardedStep(m_dialogs, objectName() + QStringLiteral(".cmdtrova"), [&] { name = customerName(m_state.searchResult); });
+    if (!chosen.isEmpty())
+        guardedStep(m_dialogs, objectName() + QStringLiteral(".cmdtrova"), [&] { name = customerName(chosen); });
     m_customer->setText(name);
 }
 

@@ -90,11 +90,10 @@ void CustomerJobFilter::left(QWidget *field)
 void CustomerJobFilter::pickCustomer()
 {
     m_state.keyText.clear();
-    m_state.searchResult.clear();
-    m_opener.open(QStringLiteral("frmfindclifor"), m_customer->window());
-    if (m_state.searchResult.isEmpty())
+    const QString chosen = chooseInSearch(m_state, m_opener, QStringLiteral("frmfindclifor"), m_customer->window());
+    if (chosen.isEmpty())
         return;
-    m_customer->setText(m_state.searchResult);
+    m_customer->setText(chosen);
     showNames();
     m_customer->setFocus();
 }
@@ -102,11 +101,10 @@ void CustomerJobFilter::pickCustomer()
 void CustomerJobFilter::pickJob()
 {
     m_state.keyText = account();
-    m_state.searchResult.clear();
-    m_opener.open(QStringLiteral("frmcommesse_trova"), m_job->window());
-    if (m_state.searchResult.isEmpty())
+    const QString chosen = chooseInSearch(m_state, m_opener, QStringLiteral("frmcommesse_trova"), m_job->window());
+    if (chosen.isEmpty())
         return;
-    m_job->setText(rentals::paddedCode(m_state.searchResult, 6));
+    m_job->setText(rentals::paddedCode(chosen, 6));
     showNames();
     m_job->setFocus();
 }

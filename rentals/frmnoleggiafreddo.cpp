@@ -600,9 +600,7 @@ void FrmNoleggiaFreddo::rowShown()
 
 void FrmNoleggiaFreddo::findRecord()
 {
-    state().searchResult.clear();
-    opener().open(noteFinder, this);
-    const QString chosen = state().searchResult.trimmed();
+    const QString chosen = chooseInSearch(state(), opener(), noteFinder, this).trimmed();
     if (chosen.isEmpty() || chosen == QLatin1String("0"))
         return;
     const int row = table().find(QStringLiteral("ID"), chosen);
@@ -617,11 +615,10 @@ void FrmNoleggiaFreddo::findRecord()
 void FrmNoleggiaFreddo::pickCustomer()
 {
     state().keyText.clear();
-    state().searchResult.clear();
-    opener().open(customerSearch, this);
-    if (state().searchResult.isEmpty())
+    const QString chosen = chooseInSearch(state(), opener(), customerSearch, this);
+    if (chosen.isEmpty())
         return;
-    setText(f(3), state().searchResult);
+    setText(f(3), chosen);
     showName(f(3));
     field(f(2))->setFocus();
 }
@@ -629,11 +626,10 @@ void FrmNoleggiaFreddo::pickCustomer()
 void FrmNoleggiaFreddo::pickJob()
 {
     state().keyText = text(f(3));
-    state().searchResult.clear();
-    opener().open(jobSearch, this);
-    if (state().searchResult.isEmpty())
+    const QString chosen = chooseInSearch(state(), opener(), jobSearch, this);
+    if (chosen.isEmpty())
         return;
-    setText(f(5), rentals::paddedCode(state().searchResult, 6));
+    setText(f(5), rentals::paddedCode(chosen, 6));
     showName(f(5));
     field(f(5))->setFocus();
 }
@@ -641,11 +637,10 @@ void FrmNoleggiaFreddo::pickJob()
 void FrmNoleggiaFreddo::pickCode(const QString &fieldName, int kind)
 {
     state().tableKind = kind;
-    state().searchResult.clear();
-    opener().open(tableSearch, this);
-    if (state().searchResult.isEmpty())
+    const QString chosen = chooseInSearch(state(), opener(), tableSearch, this);
+    if (chosen.isEmpty())
         return;
-    setText(fieldName, rentals::paddedCode(state().searchResult, 6));
+    setText(fieldName, rentals::paddedCode(chosen, 6));
     showName(fieldName);
     field(fieldName)->setFocus();
 }

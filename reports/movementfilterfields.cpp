@@ -206,11 +206,10 @@ void MovementFilterFields::showName(Code code)
 bool MovementFilterFields::chooseCustomer()
 {
     m_state.keyText.clear();
-    m_state.searchResult.clear();
-    m_opener.open(customerSearch, window());
-    if (m_state.searchResult.isEmpty())
+    const QString chosen = chooseInSearch(m_state, m_opener, customerSearch, window());
+    if (chosen.isEmpty())
         return false;
-    m_codes[Customer].field->setText(m_state.searchResult);
+    m_codes[Customer].field->setText(chosen);
     showName(Customer);
     return true;
 }
@@ -227,24 +226,23 @@ void MovementFilterFields::search(Code code)
         if (m_codes[Customer].field->text().trimmed().isEmpty() && !chooseCustomer())
             break;
         m_state.keyText = m_codes[Customer].field->text().trimmed();
-        m_state.searchResult.clear();
-        m_opener.open(jobPicker, window());
-        if (!m_state.searchResult.isEmpty()) {
-            field->setText(m_state.searchResult);
+        const QString chosen = chooseInSearch(m_state, m_opener, jobPicker, window());
+        if (!chosen.isEmpty()) {
+            field->setText(chosen);
             showName(Job);
         }
         break;
     }
     case Vehicle:
-    case Driver:
+    case Driver: {
         m_state.tableKind = code == Vehicle ? 1 : 11;
-        m_state.searchResult.clear();
-        m_opener.open(tableSearch, window());
-        if (!m_state.searchResult.isEmpty()) {
-            field->setText(m_state.searchResult);
+        const QString chosen = chooseInSearch(m_state, m_opener, tableSearch, window());
+        if (!chosen.isEmpty()) {
+            field->setText(chosen);
             showName(code);
         }
         break;
+    }
     case CodeCount:
         break;
     }

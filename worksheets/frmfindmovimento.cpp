@@ -195,11 +195,10 @@ void FrmFindMovimento::chooseCustomer()
     if (!m_opener.canOpen(customerSearch))
         return;
     m_state.keyText.clear();
-    m_state.searchResult.clear();
-    m_opener.open(customerSearch, this);
-    if (m_state.searchResult.isEmpty())
+    const QString chosen = chooseInSearch(m_state, m_opener, customerSearch, this);
+    if (chosen.isEmpty())
         return;
-    m_customer->setText(m_state.searchResult);
+    m_customer->setText(chosen);
     customerChanged();
     m_customer->setFocus();
 }
@@ -210,11 +209,10 @@ void FrmFindMovimento::chooseJob()
         return;
     // The jobs of the customer chosen, as the job picker lists them.
     m_state.keyText = m_customer->text();
-    m_state.searchResult.clear();
-    m_opener.open(jobSearch, this);
-    if (m_state.searchResult.isEmpty())
+    const QString chosen = chooseInSearch(m_state, m_opener, jobSearch, this);
+    if (chosen.isEmpty())
         return;
-    m_job->setText(m_state.searchResult.rightJustified(6, QLatin1Char('0')));
+    m_job->setText(chosen.rightJustified(6, QLatin1Char('0')));
     jobChanged();
     m_job->setFocus();
 }

@@ -495,10 +495,9 @@ void FrmRapportino::pickTableRow(const QString &fieldName, int tableKind)
     if (mode() == Mode::Browse || !opener().canOpen(QStringLiteral("frmfindtabella")))
         return;
     state().tableKind = tableKind;
-    state().searchResult.clear();
-    opener().open(QStringLiteral("frmfindtabella"), this);
-    if (!state().searchResult.isEmpty())
-        setText(fieldName, state().searchResult);
+    const QString chosen = chooseInSearch(state(), opener(), QStringLiteral("frmfindtabella"), this);
+    if (!chosen.isEmpty())
+        setText(fieldName, chosen);
     RICALCOLA();
     field(fieldName)->setFocus();
 }
@@ -508,11 +507,10 @@ void FrmRapportino::pickCustomer()
     if (mode() == Mode::Browse || !opener().canOpen(QStringLiteral("frmfindclifor")))
         return;
     state().keyText.clear();
-    state().searchResult.clear();
-    opener().open(QStringLiteral("frmfindclifor"), this);
-    if (state().searchResult.isEmpty())
+    const QString chosen = chooseInSearch(state(), opener(), QStringLiteral("frmfindclifor"), this);
+    if (chosen.isEmpty())
         return;
-    setText(customerField, state().searchResult);
+    setText(customerField, chosen);
     customerLeft();
     showName(customerField);
     field(customerField)->setFocus();
@@ -523,11 +521,10 @@ void FrmRapportino::pickJob()
     if (mode() == Mode::Browse || !opener().canOpen(QStringLiteral("frmcommesse_trova")))
         return;
     state().keyText = text(customerField);
-    state().searchResult.clear();
-    opener().open(QStringLiteral("frmcommesse_trova"), this);
-    if (state().searchResult.isEmpty())
+    const QString chosen = chooseInSearch(state(), opener(), QStringLiteral("frmcommesse_trova"), this);
+    if (chosen.isEmpty())
         return;
-    setText(jobField, state().searchResult);
+    setText(jobField, chosen);
     jobLeft();
     showName(jobField);
     field(jobField)->setFocus();

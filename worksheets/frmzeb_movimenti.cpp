@@ -407,10 +407,9 @@ void FrmZebMovimenti::pickDriver(int row)
     if (!m_editing || !m_opener.canOpen(tableSearch))
         return;
     m_state.tableKind = driversTable;
-    m_state.searchResult.clear();
-    m_opener.open(tableSearch, this);
-    if (!m_state.searchResult.isEmpty())
-        m_drivers[row]->setText(m_state.searchResult);
+    const QString chosen = chooseInSearch(m_state, m_opener, tableSearch, this);
+    if (!chosen.isEmpty())
+        m_drivers[row]->setText(chosen);
     refreshNames();
     refreshTotals();
     m_drivers[row]->setFocus();
@@ -421,11 +420,10 @@ void FrmZebMovimenti::pickCustomer()
     if (!m_editing || !m_opener.canOpen(customerSearch))
         return;
     m_state.keyText.clear();
-    m_state.searchResult.clear();
-    m_opener.open(customerSearch, this);
-    if (m_state.searchResult.isEmpty())
+    const QString chosen = chooseInSearch(m_state, m_opener, customerSearch, this);
+    if (chosen.isEmpty())
         return;
-    m_customer->setText(m_state.searchResult);
+    m_customer->setText(chosen);
     refreshNames();
     m_customer->setFocus();
 }
@@ -435,11 +433,10 @@ void FrmZebMovimenti::pickJob()
     if (!m_editing || !m_opener.canOpen(jobSearch))
         return;
     m_state.keyText = m_customer->text();
-    m_state.searchResult.clear();
-    m_opener.open(jobSearch, this);
-    if (m_state.searchResult.isEmpty())
+    const QString chosen = chooseInSearch(m_state, m_opener, jobSearch, this);
+    if (chosen.isEmpty())
         return;
-    m_job->setText(padded(m_state.searchResult, 6));
+    m_job->setText(padded(chosen, 6));
     refreshNames();
     m_job->setFocus();
 }
