@@ -9,8 +9,7 @@
 #include "forms/opener.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
-#include "reports/busycursor.h"
-#include "reports/reporterror.h"
+#include "reports/printpreparation.h"
 #include "worksheets/planningday.h"
 #include "worksheets/planningprint.h"
 
@@ -237,19 +236,8 @@ void FrmPlanningAutomezzi::printSheet()
 {
     const QString day = m_dayBar->day();
     const PrintRequest request{2000, {{QStringLiteral("dadata"), day}, {QStringLiteral("adata"), day}}};
-    bool prepared = false;
-    try {
-        const reports::BusyCursor busy;
-        prepared = guardedStep(m_dialogs, objectName() + QStringLiteral(".CmdStampaFoglio"),
-                               [&] { preparePlanningSheet(m_state, request); });
-    } catch (const PrintRequestError &error) {
-        m_dialogs.message(error.message(), Dialogs::Icon::Information, attenzione);
-        return;
-    } catch (const reports::ReportError &error) {
-        m_dialogs.message(error.message(), Dialogs::Icon::Information, attenzione);
-        return;
-    }
-    if (prepared)
+    if (reports::preparePrint(m_dialogs, objectName() + QStringLiteral(".CmdStampaFoglio"),
+                              [&] { preparePlanningSheet(m_state, request); }))
         m_opener.open(printScreen, this);
 }
 

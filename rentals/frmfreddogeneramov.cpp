@@ -10,7 +10,7 @@
 #include "forms/screenparts.h"
 #include "forms/windowplace.h"
 #include "reports/busycursor.h"
-#include "reports/reporterror.h"
+#include "reports/printpreparation.h"
 #include "rentals/generation.h"
 #include "rentals/rentalprints.h"
 
@@ -210,19 +210,10 @@ void FrmFreddoGeneraMov::closeEvent(QCloseEvent *event)
 
 void FrmFreddoGeneraMov::printDay()
 {
-    bool prepared = false;
-    guardedStep(m_dialogs, objectName() + QStringLiteral(".Command1"), [&] {
-        try {
-            const reports::BusyCursor busy;
-            rentals::prepareDayList(m_state, {370, {{QStringLiteral("dadata"), m_day->text()}}});
-            prepared = true;
-        } catch (const PrintRequestError &error) {
-            m_dialogs.message(error.message(), Dialogs::Icon::Information, attenzione);
-            m_day->setFocus();
-        } catch (const reports::ReportError &error) {
-            m_dialogs.message(error.message(), Dialogs::Icon::Warning, attenzione);
-        }
-    });
+    const bool prepared = reports::preparePrint(
+        m_dialogs, objectName() + QStringLiteral(".Command1"),
+        [&] { rentals::prepareDayList(m_state, {370, {{QStringLiteral("dadata"), m_day->text()}}}); },
+        [this](const QString &) -> QWidget * { return m_day; });
     if (prepared)
         m_opener.open(QStringLiteral("frmprint"), this);
 }

@@ -6,7 +6,7 @@
 #include "forms/opener.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
-#include "reports/reporterror.h"
+#include "reports/printpreparation.h"
 #include "rentals/fieldwidths.h"
 #include "rentals/movements.h"
 #include "rentals/names.h"
@@ -661,16 +661,8 @@ void FrmNoleggiaFreddo::openMovements(long id)
 
 void FrmNoleggiaFreddo::printNote()
 {
-    bool prepared = false;
-    guarded(QStringLiteral("cmdstampa"), [&] {
-        try {
-            rentals::prepareNotePrint(state(), {100, {{QStringLiteral("noleggio"), QString::number(currentId())}}});
-            prepared = true;
-        } catch (const PrintRequestError &error) {
-            dialogs().message(error.message(), Dialogs::Icon::Information, attenzione);
-        } catch (const reports::ReportError &error) {
-            dialogs().message(error.message(), Dialogs::Icon::Warning, attenzione);
-        }
+    const bool prepared = reports::preparePrint(dialogs(), objectName() + QStringLiteral(".cmdstampa"), [&] {
+        rentals::prepareNotePrint(state(), {100, {{QStringLiteral("noleggio"), QString::number(currentId())}}});
     });
     if (prepared)
         opener().open(QStringLiteral("frmprint"), this);

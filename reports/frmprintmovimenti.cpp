@@ -1,6 +1,5 @@
 #include "reports/frmprintmovimenti.h"
 
-#include "db/dberror.h"
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
 #include "forms/messages.h"
@@ -8,10 +7,9 @@
 #include "forms/printrequest.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
-#include "reports/busycursor.h"
 #include "reports/movementfilterfields.h"
 #include "reports/movementreport.h"
-#include "reports/reporterror.h"
+#include "reports/printpreparation.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -23,8 +21,6 @@
 
 namespace reports {
 namespace {
-
-const QString attenzione = QStringLiteral("Attenzione!");
 
 // What the job overview hands over: the month's dates in the from and to texts, the account and
 // the job number in filter texts 1 and 2. Other screens leave other things there (names of an
@@ -106,24 +102,15 @@ void FrmPrintMovimenti::ok()
     MovementReportRequest movements;
     movements.filter = m_fields->filter();
     movements.selection = MovementReportRequest::Selection(qMax(0, m_selection->currentIndex()));
-    try {
-        const BusyCursor busy;
-        // The same preparation as `zebadmin stampa`, so the screen and the command print alike.
-        prepareMovementReport(m_state, movementPrintRequest(movements));
-    } catch (const PrintRequestError &error) {
-        m_dialogs.message(error.message(), Dialogs::Icon::Information, attenzione);
-        QWidget *focus = error.parameter() == QLatin1String("selezione") ? m_selection : m_fields->fieldFor(error.parameter());
-        if (focus)
-            focus->setFocus();
-        return;
-    } catch (const ReportError &error) {
-        m_dialogs.message(error.message(), Dialogs::Icon::Warning, attenzione);
-        return;
-    } catch (const db::DbError &error) {
-        MostraErrore(m_dialogs, objectName() + QStringLiteral(".Command1"), error);
-        return;
-    }
-    m_opener.open(QStringLiteral("frmprint"), this);
+    // The same preparation as `zebadmin stampa`, so the screen and the command print alike.
+    const bool prepared = preparePrint(
+        m_dialogs, objectName() + QStringLiteral(".Command1"),
+        [&] { prepareMovementReport(m_state, movementPrintRequest(movements)); },
+        [this](const QString &parameter) -> QWidget * {
+            return parameter == QLatin1String("selezione") ? m_selection : m_fields->fieldFor(parameter);
+        });
+    if (prepared)
+        m_opener.open(QStringLiteral("frmprint"), this);
 }
 
 } // namespace reports

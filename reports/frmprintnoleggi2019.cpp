@@ -1,6 +1,5 @@
 #include "reports/frmprintnoleggi2019.h"
 
-#include "db/dberror.h"
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
 #include "forms/messages.h"
@@ -8,10 +7,9 @@
 #include "forms/printrequest.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
-#include "reports/busycursor.h"
 #include "reports/movementfilterfields.h"
+#include "reports/printpreparation.h"
 #include "reports/rentalreports.h"
-#include "reports/reporterror.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,8 +22,6 @@
 
 namespace reports {
 namespace {
-
-const QString attenzione = QStringLiteral("Attenzione!");
 
 QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption)
 {
@@ -146,28 +142,17 @@ void FrmPrintNoleggi2019::ok()
     rental.rentalsOnly = m_rentalsOnly->isChecked();
     rental.ddtSummary = m_ddtSummary->isChecked();
     rental.continuous = m_continuous->isChecked();
-    try {
-        const BusyCursor busy;
-        // The same preparation as `zebadmin stampa`, so the screen and the command print alike.
-        prepareRentalReport(m_state, rentalPrintRequest(rental));
-    } catch (const PrintRequestError &error) {
-        m_dialogs.message(error.message(), Dialogs::Icon::Information, attenzione);
-        const QString parameter = error.parameter();
-        QWidget *focus = parameter == QLatin1String("scelta")       ? m_combo1
-                         : parameter == QLatin1String("tipolavoro") ? m_combo2
-                         : parameter == QLatin1String("ruolo")      ? m_combo3
-                                                                    : m_fields->fieldFor(parameter);
-        if (focus)
-            focus->setFocus();
-        return;
-    } catch (const ReportError &error) {
-        m_dialogs.message(error.message(), Dialogs::Icon::Warning, attenzione);
-        return;
-    } catch (const db::DbError &error) {
-        MostraErrore(m_dialogs, objectName() + QStringLiteral(".Command1"), error);
-        return;
-    }
-    m_opener.open(QStringLiteral("frmprint"), this);
+    // The same preparation as `zebadmin stampa`, so the screen and the command print alike.
+    const bool prepared = preparePrint(
+        m_dialogs, objectName() + QStringLiteral(".Command1"), [&] { prepareRentalReport(m_state, rentalPrintRequest(rental)); },
+        [this](const QString &parameter) -> QWidget * {
+            return parameter == QLatin1String("scelta")       ? m_combo1
+                   : parameter == QLatin1String("tipolavoro") ? m_combo2
+                   : parameter == QLatin1String("ruolo")      ? m_combo3
+                                                              : m_fields->fieldFor(parameter);
+        });
+    if (prepared)
+        m_opener.open(QStringLiteral("frmprint"), this);
 }
 
 } // namespace reports

@@ -1,13 +1,11 @@
 #include "reports/frmstampeautomezzi.h"
 
 #include "forms/program_state.h"
-#include "db/dberror.h"
 #include "forms/dialogs.h"
 #include "forms/fieldbehaviour.h"
 #include "forms/opener.h"
 #include "forms/printrequest.h"
-#include "reports/busycursor.h"
-#include "reports/reporterror.h"
+#include "reports/printpreparation.h"
 #include "reports/schedules.h"
 
 #include <QComboBox>
@@ -84,22 +82,12 @@ void FrmStampeAutomezzi::ok()
 {
     const int choice = m_combo1->currentText().section(QLatin1Char('-'), 0, 0).toInt();
     const PrintRequest request{100 + choice, {{QStringLiteral("dadata"), m_from->text()}, {QStringLiteral("adata"), m_to->text()}}};
-    try {
-        const BusyCursor busy;
-        // The same preparation as `zebadmin stampa`, so the screen and the command print alike.
-        prepareSchedule(m_state, request);
-    } catch (const PrintRequestError &error) {
-        m_dialogs.message(error.message(), Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
-        (error.parameter() == QLatin1String("adata") ? m_to : m_from)->setFocus();
+    // The same preparation as `zebadmin stampa`, so the screen and the command print alike.
+    const bool prepared = preparePrint(
+        m_dialogs, objectName() + QStringLiteral(".Command1"), [&] { prepareSchedule(m_state, request); },
+        [this](const QString &parameter) -> QWidget * { return parameter == QLatin1String("adata") ? m_to : m_from; });
+    if (!prepared)
         return;
-    } catch (const ReportError &error) {
-        m_dialogs.message(error.message(), Dialogs::Icon::Warning, QStringLiteral("Attenzione!"));
-        return;
-    } catch (const db::DbError &error) {
-        m_dialogs.message(QStringLiteral("Errore nella preparazione dei dati di stampa:\n") + error.message(),
-                          Dialogs::Icon::Critical, QStringLiteral("Errore"));
-        return;
-    }
     m_from->setText(m_state.fromDateText);
     m_to->setText(m_state.toDateText);
     m_opener.open(QStringLiteral("frmprint"), this);

@@ -1,6 +1,10 @@
 #include "reports/frmprintmovimenti.h"
 #include "reports/frmprintnoleggi2019.h"
+#include "reports/printpreparation.h"
+#include "reports/reporterror.h"
 #include "reports/rentalreports.h"
+#include "db/dberror.h"
+#include "forms/printrequest.h"
 #include "movementrows.h"
 #include "reporttesting.h"
 #include "support/controls.h"
@@ -63,6 +67,54 @@ private Q_SLOTS:
     void cleanup()
     {
         m_fixture.reset();
+    }
+
+    // Whatever stops a print is told once, in its kind of box; a refusal puts the focus on the
+    // field of its parameter.
+    void preparationOutcomes_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<bool>("prepared");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("prepared") << 0 << true << QString() << -1 << false;
+        QTest::newRow("refused request") << 1 << false << QStringLiteral("Data non valida: 310226") << int(Dialogs::Icon::Information) << true;
+        QTest::newRow("report fault") << 2 << false << QStringLiteral("Nessun dato da stampare") << int(Dialogs::Icon::Warning) << false;
+        QTest::newRow("database error")
+            << 3 << false << QStringLiteral("Errore #  5 generato da frmprova.Command1\ndatabase is locked")
+            << int(Dialogs::Icon::Information) << false;
+    }
+    void preparationOutcomes()
+    {
+        QFETCH(int, failure);
+        QFETCH(bool, prepared);
+        QFETCH(QString, shown);
+        QFETCH(int, icon);
+        QFETCH(bool, focused);
+        QWidget window;
+        auto *first = new QLineEdit(&window);
+        auto *date = new QLineEdit(&window);
+        QVERIFY(showActive(&window));
+        first->setFocus();
+        const auto prepare = [failure] {
+            switch (failure) {
+            case 1:
+                throw PrintRequestError(QStringLiteral("Data non valida: 310226"), QStringLiteral("adata"));
+            case 2:
+                throw ReportError(QStringLiteral("Nessun dato da stampare"));
+            case 3:
+                throw db::DbError(QStringLiteral("database is locked"), 5);
+            }
+        };
+        QCOMPARE(preparePrint(m_dialogs, QStringLiteral("frmprova.Command1"), prepare,
+                              [date](const QString &parameter) { return parameter == QLatin1String("adata") ? date : nullptr; }),
+                 prepared);
+        QCOMPARE(m_dialogs.texts(), shown.isEmpty() ? QStringList() : QStringList{shown});
+        if (icon >= 0)
+            QCOMPARE(int(m_dialogs.shown.first().icon), icon);
+        QCOMPARE(date->hasFocus(), focused);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void rentalScreenAsOpened()
