@@ -355,3 +355,14 @@ void FieldBehaviour::left(QWidget *field)
         decodificacodici();
     Q_EMIT fieldLeft(field);
 }
+
+QLineEdit *createDateField(QWidget *parent, const QString &name, FieldBehaviour *behaviour)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMaxLength(10);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+    setFieldTag(field, QStringLiteral("DAT"));
+    behaviour->install(field);
+    return field;
+}

@@ -105,3 +105,6 @@ private:
     QPointer<QWidget> m_entered;
     bool m_delivering = false;
 };
+
+// A date field ("DAT") of ten places, as wide as a date, with the behaviour's rules on it.
+QLineEdit *createDateField(QWidget *parent, const QString &name, FieldBehaviour *behaviour);

@@ -40,18 +40,6 @@ const QList<GridColumn> gridColumns = {
     {QStringLiteral("Id_Commessa")}};
 enum Column { IdColumn = 0, AccountColumn = 11 };
 
-// A date field with the shared input rules: digits only, completed on leaving.
-QLineEdit *dateField(const QString &name, FieldBehaviour *behaviour, QWidget *parent)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setMaxLength(10);
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
-    setFieldTag(field, QStringLiteral("DAT"));
-    behaviour->install(field);
-    return field;
-}
-
 } // namespace
 
 FrmCommesseZoom::FrmCommesseZoom(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent)
@@ -114,10 +102,10 @@ QWidget *FrmCommesseZoom::buildFilters()
 
     auto *behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
     behaviour->setDialogs(&m_dialogs);
-    m_from = dateField(QStringLiteral("txtdata_0"), behaviour, panel);
+    m_from = createDateField(panel, QStringLiteral("txtdata_0"), behaviour);
     auto *fromLabel = new QLabel(QStringLiteral("Data inserimento &da :"), panel);
     fromLabel->setBuddy(m_from);
-    m_to = dateField(QStringLiteral("txtdata_1"), behaviour, panel);
+    m_to = createDateField(panel, QStringLiteral("txtdata_1"), behaviour);
     auto *toLabel = new QLabel(QStringLiteral("a&l :"), panel);
     toLabel->setBuddy(m_to);
 

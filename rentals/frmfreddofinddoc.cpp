@@ -19,21 +19,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit *dateField(const QString &name, FieldBehaviour *behaviour, QWidget *parent)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setMaxLength(10);
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
-    setFieldTag(field, QStringLiteral("DAT"));
-    behaviour->install(field);
-    return field;
-}
-
-} // namespace
-
 FrmFreddoFindDoc::FrmFreddoFindDoc(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent)
     : QDialog(parent), m_state(state), m_dialogs(dialogs)
 {
@@ -53,8 +38,8 @@ FrmFreddoFindDoc::FrmFreddoFindDoc(ProgramState &state, Dialogs &dialogs, Opener
     behaviour->install(m_number);
     m_filter = new CustomerJobFilter(m_state, m_dialogs, opener, behaviour, QStringLiteral("txtFields_3"),
                                      QStringLiteral("txtFields_0"), QStringLiteral("Commessa:"), QString(), this);
-    m_from = dateField(QStringLiteral("txtFields_1"), behaviour, this);
-    m_to = dateField(QStringLiteral("txtFields_5"), behaviour, this);
+    m_from = createDateField(this, QStringLiteral("txtFields_1"), behaviour);
+    m_to = createDateField(this, QStringLiteral("txtFields_5"), behaviour);
     // An empty date field offers the year's first or last day.
     connect(behaviour, &FieldBehaviour::fieldEntered, this, [this](QWidget *field) {
         if (field == m_from && m_from->text().isEmpty())

@@ -67,12 +67,7 @@ FrmFreddoGeneraMov::FrmFreddoGeneraMov(ProgramState &state, Dialogs &dialogs, Op
     m_zeb->setObjectName(QStringLiteral("chkGenerainZebMov"));
 
     auto *behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
-    m_day = new QLineEdit(this);
-    m_day->setObjectName(QStringLiteral("txtfields_1"));
-    m_day->setMaxLength(10);
-    m_day->setFixedWidth(m_day->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
-    setFieldTag(m_day, QStringLiteral("DAT"));
-    behaviour->install(m_day);
+    m_day = createDateField(this, QStringLiteral("txtfields_1"), behaviour);
     m_day->setText(m_state.workingDate);
     auto *dayLabel = new QLabel(QStringLiteral("&Giorno della lista:"), this);
     dayLabel->setBuddy(m_day);

@@ -31,8 +31,8 @@ FrmStampeAutomezzi::FrmStampeAutomezzi(ProgramState &state, Dialogs &dialogs, Op
                         QStringLiteral("3-Scadenzario revisioni"), QStringLiteral("4-Scadenzario ENPI")});
     auto *behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
     behaviour->setDialogs(&m_dialogs);
-    m_from = dateField(0, behaviour);
-    m_to = dateField(1, behaviour);
+    m_from = createDateField(this, QStringLiteral("txtFields_0"), behaviour);
+    m_to = createDateField(this, QStringLiteral("txtFields_1"), behaviour);
 
     auto *form = new QFormLayout;
     const auto addRow = [this, form](const QString &caption, QWidget *field) {
@@ -66,16 +66,6 @@ FrmStampeAutomezzi::FrmStampeAutomezzi(ProgramState &state, Dialogs &dialogs, Op
     setTabOrder(m_to, okButton);
     setTabOrder(okButton, cancelButton);
     m_combo1->setFocus();
-}
-
-QLineEdit *FrmStampeAutomezzi::dateField(int index, FieldBehaviour *behaviour)
-{
-    auto *field = new QLineEdit(this);
-    field->setObjectName(QStringLiteral("txtFields_%1").arg(index));
-    field->setMaxLength(10);
-    setFieldTag(field, QStringLiteral("DAT"));
-    behaviour->install(field);
-    return field;
 }
 
 void FrmStampeAutomezzi::ok()

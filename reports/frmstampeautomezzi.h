@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class Dialogs;
-class FieldBehaviour;
 class Opener;
 class QComboBox;
 class QLineEdit;
@@ -22,7 +21,6 @@ public:
 
 private:
     void ok();
-    QLineEdit *dateField(int index, FieldBehaviour *behaviour);
 
     ProgramState &m_state;
     Dialogs &m_dialogs;

@@ -46,8 +46,8 @@ MovementFilterFields::MovementFilterFields(ProgramState &state, Dialogs &dialogs
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    m_from = dateField(0);
-    m_to = dateField(1);
+    m_from = createDateField(this, QStringLiteral("txtFields_0"), m_behaviour);
+    m_to = createDateField(this, QStringLiteral("txtFields_1"), m_behaviour);
     const auto addDate = [this, grid](int row, const QString &caption, QLineEdit *field) {
         auto *label = new QLabel(caption, this);
         label->setBuddy(field);
@@ -66,17 +66,6 @@ MovementFilterFields::MovementFilterFields(ProgramState &state, Dialogs &dialogs
                 codeLeft(Code(code));
         }
     });
-}
-
-QLineEdit *MovementFilterFields::dateField(int index)
-{
-    auto *field = new QLineEdit(this);
-    field->setObjectName(QStringLiteral("txtFields_%1").arg(index));
-    field->setMaxLength(10);
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
-    setFieldTag(field, QStringLiteral("DAT"));
-    m_behaviour->install(field);
-    return field;
 }
 
 void MovementFilterFields::addCode(Code code, QGridLayout *grid, int row)

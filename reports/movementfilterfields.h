@@ -44,7 +44,6 @@ private:
         QLabel *name = nullptr;
     };
 
-    QLineEdit *dateField(int index);
     void addCode(Code code, QGridLayout *grid, int row);
     void codeLeft(Code code);
     void showName(Code code);
