@@ -12,6 +12,7 @@
 #include "forms/opener.h"
 #include "forms/screenparts.h"
 #include "forms/windowplace.h"
+#include "jobs/customerjobs.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -111,7 +112,7 @@ QWidget *FrmPianificazione::buildCommands(QWidget *parent)
         {QStringLiteral("cmdTrovaNoleggi"), QStringLiteral("&Trova rapportini di noleggio"),
          {QStringLiteral("frmfindnoleggio")}, {}},
         {QStringLiteral("cmdPrenotazioni"), QStringLiteral("&Commesse"), {customerSearchScreen, jobOrdersScreen},
-         [this] { openJobOrders(); }},
+         [this] { openCustomerJobOrders(m_state, m_opener, m_dayBar->day(), this); }},
         {QStringLiteral("cmdZoomCommesse"), QStringLiteral("&Situazione commesse"), {QStringLiteral("frmcommesse_zoom")}, {}},
         {QStringLiteral("CmdAutisti"), QStringLiteral("&Autisti"), {QStringLiteral("frmautisti")}, {}},
         {QStringLiteral("cmdOspiti"), QStringLiteral("Auto&mezzi"), {QStringLiteral("frmautomezzi")}, {}},
@@ -210,18 +211,6 @@ void FrmPianificazione::openWorkReport()
         return;
     m_opener.open(workReportScreen, this);
     fillGrid();
-}
-
-void FrmPianificazione::openJobOrders()
-{
-    // The job screens default to the day shown; a stale key text must not pre-fill the search.
-    m_state.dayText = m_dayBar->day();
-    m_state.keyText.clear();
-    const QString chosen = chooseInSearch(m_state, m_opener, customerSearchScreen, this);
-    if (chosen.isEmpty())
-        return;
-    m_state.customerAccount = chosen;
-    m_opener.open(jobOrdersScreen, this);
 }
 
 void FrmPianificazione::closeEvent(QCloseEvent *event)

@@ -32,7 +32,6 @@ private:
     void fillGrid();
     void openRow(int row);
     void newWorkReport();
-    void openJobOrders();
     void openWorkReport();
 
     ProgramState &m_state;

@@ -9,6 +9,7 @@
 #include "forms/opener.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
+#include "jobs/customerjobs.h"
 #include "reports/printpreparation.h"
 #include "worksheets/planningday.h"
 #include "worksheets/planningprint.h"
@@ -136,7 +137,7 @@ QWidget *FrmPlanningAutomezzi::buildCommands()
         {QStringLiteral("cmdZoomCommesse"), QStringLiteral("Situazione commesse"), QStringLiteral("Situazione commesse"),
          {QStringLiteral("frmcommesse_zoom")}, {}},
         {QStringLiteral("cmdPrenotazioni"), QStringLiteral("Commesse"), QStringLiteral("Commesse"),
-         {customerSearchScreen, jobOrdersScreen}, [this] { openJobOrders(); }},
+         {customerSearchScreen, jobOrdersScreen}, [this] { openCustomerJobOrders(m_state, m_opener, m_dayBar->day(), this); }},
         {QStringLiteral("cmdOspiti"), QStringLiteral("Automezzi"), QStringLiteral("Automezzi"),
          {QStringLiteral("frmautomezzi")}, {}},
         {QStringLiteral("CmdAutisti"), QStringLiteral("Autisti"), QStringLiteral("Autisti"),
@@ -241,13 +242,3 @@ void FrmPlanningAutomezzi::printSheet()
         m_opener.open(printScreen, this);
 }
 
-void FrmPlanningAutomezzi::openJobOrders()
-{
-    m_state.dayText = m_dayBar->day();
-    m_state.keyText.clear();
-    const QString chosen = chooseInSearch(m_state, m_opener, customerSearchScreen, this);
-    if (chosen.isEmpty())
-        return;
-    m_state.customerAccount = chosen;
-    m_opener.open(jobOrdersScreen, this);
-}

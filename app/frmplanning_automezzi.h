@@ -30,7 +30,6 @@ private:
     void newMovement();
     void openMovement();
     void printSheet();
-    void openJobOrders();
     int selectedRow() const;
 
     ProgramState &m_state;
