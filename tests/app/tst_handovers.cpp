@@ -1,5 +1,4 @@
-#include "app/frmpianificazione.h"
-#include "programfixture.h"
+#include "mainwindowroad.h"
 #include "support/companyrows.h"
 #include "support/controls.h"
 
@@ -25,9 +24,7 @@ using rows::beta;
 // hand-over values it finds and runs what the test gives it.
 const QString probeScreen = QStringLiteral("frmscadenzeaut");
 
-struct Program : ProgramFixture {
-    std::unique_ptr<FrmPianificazione> window;
-
+struct Program : MainWindowRoad {
     // Two customers and their jobs; two vehicles, the crane with two deadlines.
     Program()
     {
@@ -38,46 +35,7 @@ struct Program : ProgramFixture {
         rows::deadline(fixture, QStringLiteral("000001"), QStringLiteral("01"), QDate(2019, 3, 31));
         rows::deadline(fixture, QStringLiteral("000002"), QStringLiteral("03"), QDate(2019, 1, 15));
     }
-    void start()
-    {
-        window = std::make_unique<FrmPianificazione>(state, dialogs, screens);
-        window->show();
-    }
-    void click(const char *command) const
-    {
-        auto *button = control<QPushButton>(window.get(), QString::fromLatin1(command));
-        QVERIFY(button->isEnabled());
-        button->click();
-    }
-    // The road ran to its end, through the screens expected and no other, without a message.
-    void verifyRoadEnded() const
-    {
-        QVERIFY(script.finished());
-        QCOMPARE(script.unexpected, QStringList());
-        QCOMPARE(dialogs.texts(), QStringList());
-    }
 };
-
-template <class T = QWidget> T *in(QDialog *screen, const char *name)
-{
-    return control<T>(screen, QString::fromLatin1(name));
-}
-
-void press(QDialog *screen, const char *command)
-{
-    auto *button = in<QPushButton>(screen, command);
-    QVERIFY2(button->isEnabled(), command);
-    button->click();
-}
-
-// A column of the rows a grid lists.
-QStringList column(QAbstractItemView *grid, int c)
-{
-    QStringList cells;
-    for (int r = 0; r < grid->model()->rowCount(); ++r)
-        cells << grid->model()->index(r, c).data().toString();
-    return cells;
-}
 
 } // namespace
 

@@ -1,5 +1,4 @@
-#include "app/frmpianificazione.h"
-#include "programfixture.h"
+#include "mainwindowroad.h"
 #include "support/companyrows.h"
 #include "support/controls.h"
 
@@ -19,9 +18,7 @@ namespace {
 
 using rows::alfa;
 
-struct Program : ProgramFixture {
-    std::unique_ptr<FrmPianificazione> window;
-
+struct Program : MainWindowRoad {
     // 15/03/2019: the crane (short code A) worked for ALFA SCAVI, priced 300 (movement 70);
     // the truck (short code B) has nothing yet.
     Program()
@@ -35,44 +32,7 @@ struct Program : ProgramFixture {
                      " OreLavorate, ImportoOLEuro) VALUES (70, '2019-03-15', ?, 1, '000001', '000012', 8, 8, 300)",
                      {alfa});
     }
-    void start()
-    {
-        window = std::make_unique<FrmPianificazione>(state, dialogs, screens);
-        window->show();
-    }
-    void click(const char *command) const
-    {
-        auto *button = control<QPushButton>(window.get(), QString::fromLatin1(command));
-        QVERIFY(button->isEnabled());
-        button->click();
-    }
-    void verifyRoadEnded() const
-    {
-        QVERIFY(script.finished());
-        QCOMPARE(script.unexpected, QStringList());
-        QCOMPARE(dialogs.texts(), QStringList());
-    }
 };
-
-template <class T = QWidget> T *in(QDialog *screen, const char *name)
-{
-    return control<T>(screen, QString::fromLatin1(name));
-}
-
-void press(QDialog *screen, const char *command)
-{
-    auto *button = in<QPushButton>(screen, command);
-    QVERIFY2(button->isEnabled(), command);
-    button->click();
-}
-
-QStringList column(QAbstractItemView *grid, int c)
-{
-    QStringList cells;
-    for (int r = 0; r < grid->model()->rowCount(); ++r)
-        cells << grid->model()->index(r, c).data().toString();
-    return cells;
-}
 
 void type(QDialog *screen, const char *name, const QString &text)
 {
