@@ -142,50 +142,33 @@ void CardRenderer::drawBar(const Box &box, qreal x, qreal y, qreal width)
 
 qreal CardRenderer::measure(const Box &box, qreal width)
 {
-    switch (box.kind) {
-    case Kind::Fields:
-        return fields(box, 0, 0, width, 0, false);
-    case Kind::Table:
-        return table(box, 0, 0, width, 0, false);
-    case Kind::Text:
-        return text(box, 0, 0, width, 0, false);
-    case Kind::Signatures:
-        return signatures(box, 0, 0, width, false);
-    case Kind::Company:
-        return company(box, 0, 0, width, 0, false);
-    case Kind::Row:
-        return row(box, 0, 0, width, 0, false);
-    case Kind::Column:
-        return column(box, 0, 0, width, 0, false);
-    }
-    return 0;
+    return layOut(box, 0, 0, width, 0, false);
 }
 
 void CardRenderer::draw(const Box &box, qreal x, qreal y, qreal width, qreal height)
 {
+    layOut(box, x, y, width, height, true);
+}
+
+qreal CardRenderer::layOut(const Box &box, qreal x, qreal y, qreal width, qreal height, bool paint)
+{
     switch (box.kind) {
     case Kind::Fields:
-        fields(box, x, y, width, height, true);
-        break;
+        return fields(box, x, y, width, height, paint);
     case Kind::Table:
-        table(box, x, y, width, height, true);
-        break;
+        return table(box, x, y, width, height, paint);
     case Kind::Text:
-        text(box, x, y, width, height, true);
-        break;
+        return text(box, x, y, width, height, paint);
     case Kind::Signatures:
-        signatures(box, x, y, width, true);
-        break;
+        return signatures(box, x, y, width, paint);
     case Kind::Company:
-        company(box, x, y, width, height, true);
-        break;
+        return company(box, x, y, width, height, paint);
     case Kind::Row:
-        row(box, x, y, width, height, true);
-        break;
+        return row(box, x, y, width, height, paint);
     case Kind::Column:
-        column(box, x, y, width, height, true);
-        break;
+        return column(box, x, y, width, height, paint);
     }
+    return 0;
 }
 
 // ---- fields ------------------------------------------------------------------------------

@@ -64,6 +64,8 @@ private:
     qreal barHeight(const Box &box, qreal width) const;
     qreal measure(const Box &box, qreal width);
     void draw(const Box &box, qreal x, qreal y, qreal width, qreal height);
+    // Each kind of block is measured and drawn by one function: `paint` false only measures.
+    qreal layOut(const Box &box, qreal x, qreal y, qreal width, qreal height, bool paint);
     // The part of a block that fits in height, and the rest for the next page.
     std::optional<std::pair<Box, Box>> split(const Box &box, qreal width, qreal height);
 
