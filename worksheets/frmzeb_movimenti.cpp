@@ -116,8 +116,7 @@ FrmZebMovimenti::FrmZebMovimenti(ProgramState &state, Dialogs &dialogs, Opener &
 
     m_workedHours = addField(QStringLiteral("txtFields_4"), 10, QStringLiteral("DEC"));
     // The sum of the drivers' hours: it is read, not typed.
-    m_workedHours->setReadOnly(true);
-    m_workedHours->setFocusPolicy(Qt::NoFocus);
+    setFieldEditable(m_workedHours, false);
     grid->addWidget(caption(QStringLiteral("Ore Lavorate Totali(*):"), m_workedHours), 8, 0);
     grid->addWidget(m_workedHours, 8, 1);
     auto *idle = new QLabel(QStringLiteral("Per indicare macchina sia ferma indicare un valore di ore lavorate = 0,1"), m_frame);
@@ -338,7 +337,12 @@ void FrmZebMovimenti::setEditing(bool editing)
     m_cmdclose->setEnabled(!editing);
     if (!editing)
         m_cmdclose->setFocus();
-    m_frame->setEnabled(editing);
+    // Browsing, the fields are read-only rather than switched off, so the movement stays legible.
+    for (QLineEdit *field : m_frame->findChildren<QLineEdit *>())
+        if (field != m_workedHours)
+            setFieldEditable(field, editing);
+    for (QPushButton *pick : m_frame->findChildren<QPushButton *>())
+        pick->setEnabled(editing);
 }
 
 void FrmZebMovimenti::edit()

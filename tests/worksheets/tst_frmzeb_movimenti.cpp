@@ -1,9 +1,9 @@
+#include "forms/fieldbehaviour.h"
 #include "support/companyrows.h"
 #include "support/screentest.h"
 #include "worksheets/frmzeb_movimenti.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QtTest>
@@ -34,6 +34,7 @@ class TestFrmZebMovimenti : public QObject, public ScreenTest<FrmZebMovimenti> {
     }
     QString label(const QString &name) const { return widget<QLabel>(name)->text(); }
     bool enabled(const QString &name) const { return widget<QPushButton>(name)->isEnabled(); }
+    bool editable(const QString &name) const { return isFieldEditable(line(name)) && !line(name)->isReadOnly(); }
     int movements() const { return m_fixture->count(QStringLiteral("ZEB_MOVIMENTI")); }
     bool closed() const { return !m_screen->isVisible(); }
     void openNew()
@@ -72,7 +73,8 @@ private Q_SLOTS:
         QCOMPARE(label("lblID"), QStringLiteral("0"));
         QCOMPARE(line("txtFields_0")->text(), QStringLiteral("000001"));
         QCOMPARE(label("lblautomezzo"), QStringLiteral("GRU 50 T"));
-        QVERIFY(widget<QFrame>("Frame1")->isEnabled());
+        QVERIFY(editable("txtFields_1"));
+        QVERIFY(enabled("Command2_0"));
         QCOMPARE(widget<QPushButton>("cmddelete")->text(), QStringLiteral("&Annulla"));
         QVERIFY(!enabled("cmdedit"));
         QVERIFY(enabled("cmdupdate"));
@@ -167,11 +169,19 @@ private Q_SLOTS:
         QCOMPARE(line("txtFields_4")->text(), QStringLiteral("8"));
         QCOMPARE(line("txtFields_12")->text(), QStringLiteral("20"));
         QCOMPARE(line("txtFields_13")->text(), QStringLiteral("POSA"));
-        QVERIFY(!widget<QFrame>("Frame1")->isEnabled());
+        // browsing: every field read-only but legible, the searches off
+        for (const char *name : {"txtFields_1", "txtFields_2", "txtFields_8", "txtFields_13"}) {
+            QVERIFY2(!editable(name), name);
+            QVERIFY2(line(name)->isEnabled(), name);
+        }
+        QVERIFY(!enabled("Command2_0"));
         QCOMPARE(widget<QPushButton>("cmddelete")->text(), QStringLiteral("&Cancella"));
         QVERIFY(!enabled("cmdupdate"));
         click("cmdedit");
-        QVERIFY(widget<QFrame>("Frame1")->isEnabled());
+        QVERIFY(editable("txtFields_1"));
+        QVERIFY(editable("txtFields_13"));
+        QVERIFY(!editable("txtFields_4")); // the total is read, never typed
+        QVERIFY(enabled("Command2_0"));
         QVERIFY(widget<QCheckBox>("chkModifica")->isChecked());
         QCOMPARE(widget<QPushButton>("cmddelete")->text(), QStringLiteral("&Annulla"));
         type("txtFields_8", "6");
