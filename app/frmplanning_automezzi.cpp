@@ -9,6 +9,7 @@
 #include "forms/opener.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
+#include "forms/windowplace.h"
 #include "jobs/customerjobs.h"
 #include "reports/printpreparation.h"
 #include "worksheets/planningday.h"
@@ -65,8 +66,7 @@ FrmPlanningAutomezzi::FrmPlanningAutomezzi(ProgramState &state, Dialogs &dialogs
     layout->addWidget(dayBar);
     layout->addWidget(m_grid, 1);
     layout->addWidget(commands);
-    resize(1340, 700);
-    CentraSchermata(this);
+    placeWindow(this, QSize(1340, 700));
 
     m_dayBar->setGoToDate(m_state.workingDate);
     showDay(m_state.workingDate, true);

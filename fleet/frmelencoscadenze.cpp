@@ -6,6 +6,7 @@
 #include "forms/opener.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
+#include "forms/windowplace.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -80,8 +81,7 @@ FrmElencoScadenze::FrmElencoScadenze(ProgramState &state, Dialogs &dialogs, Open
     layout->addWidget(m_summary);
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
-    resize(960, 560);
-    CentraSchermata(this);
+    placeWindow(this, QSize(960, 560));
 
     fill();
     m_grid->setFocus();

@@ -7,6 +7,7 @@
 #include "forms/printrequest.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
+#include "forms/windowplace.h"
 #include "reports/movementfilterfields.h"
 #include "reports/movementreport.h"
 #include "reports/printpreparation.h"
@@ -92,8 +93,7 @@ FrmPrintMovimenti::FrmPrintMovimenti(ProgramState &state, Dialogs &dialogs, Open
     }
     m_fields->setFilter(*filter);
 
-    adjustSize();
-    CentraSchermata(this);
+    placeWindow(this);
     m_fields->field(QStringLiteral("txtFields_0"))->setFocus();
 }
 

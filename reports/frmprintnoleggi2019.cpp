@@ -2,11 +2,11 @@
 
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
-#include "forms/messages.h"
 #include "forms/opener.h"
 #include "forms/printrequest.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
+#include "forms/windowplace.h"
 #include "reports/movementfilterfields.h"
 #include "reports/printpreparation.h"
 #include "reports/rentalreports.h"
@@ -113,8 +113,7 @@ FrmPrintNoleggi2019::FrmPrintNoleggi2019(ProgramState &state, Dialogs &dialogs, 
     m_fields->setFilter(filter);
     applySheetPreset();
 
-    adjustSize();
-    CentraSchermata(this);
+    placeWindow(this);
     m_combo1->setFocus();
 }
 

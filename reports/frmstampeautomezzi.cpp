@@ -5,6 +5,7 @@
 #include "forms/fieldbehaviour.h"
 #include "forms/opener.h"
 #include "forms/printrequest.h"
+#include "forms/windowplace.h"
 #include "reports/printpreparation.h"
 #include "reports/schedules.h"
 
@@ -65,6 +66,7 @@ FrmStampeAutomezzi::FrmStampeAutomezzi(ProgramState &state, Dialogs &dialogs, Op
     setTabOrder(m_from, m_to);
     setTabOrder(m_to, okButton);
     setTabOrder(okButton, cancelButton);
+    placeWindow(this);
     m_combo1->setFocus();
 }
 

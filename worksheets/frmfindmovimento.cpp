@@ -6,6 +6,7 @@
 #include "forms/opener.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
+#include "forms/windowplace.h"
 #include "reports/busycursor.h"
 #include "worksheets/codekeys.h"
 #include "worksheets/movement.h"
@@ -140,8 +141,7 @@ FrmFindMovimento::FrmFindMovimento(ProgramState &state, Dialogs &dialogs, Opener
     layout->addLayout(top);
     layout->addWidget(m_grid, 1);
     layout->addLayout(commands);
-    resize(1180, 620);
-    CentraSchermata(this);
+    placeWindow(this, QSize(1180, 620));
     m_from->setFocus();
 }
 

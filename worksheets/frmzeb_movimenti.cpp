@@ -6,6 +6,7 @@
 #include "forms/opener.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
+#include "forms/windowplace.h"
 #include "worksheets/codekeys.h"
 #include "worksheets/names.h"
 #include "worksheets/numbertext.h"
@@ -179,9 +180,7 @@ FrmZebMovimenti::FrmZebMovimenti(ProgramState &state, Dialogs &dialogs, Opener &
     layout->addLayout(header);
     layout->addWidget(m_frame, 1);
     layout->addLayout(commands);
-    adjustSize();
-    resize(std::max(width(), 860), height());
-    CentraSchermata(this);
+    placeWindow(this, QSize(std::max(sizeHint().width(), 860), sizeHint().height()));
 
     m_lblID->setText(QString::number(m_number));
     m_vehicle->setText(m_state.vehicleText);

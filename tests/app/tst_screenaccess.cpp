@@ -1,4 +1,5 @@
 #include "app/frmpianificazione.h"
+#include "db/settings.h"
 #include "programfixture.h"
 #include "support/companyrows.h"
 #include "support/layoutcheck.h"
@@ -207,6 +208,23 @@ private Q_SLOTS:
         p.screens.open(name, nullptr);
         QVERIFY(p.script.finished());
         QCOMPARE(faults.join(QLatin1Char('\n')), QString());
+    }
+
+    // Every screen opens where the user left it: closing it writes its place.
+    void registeredScreenKeepsItsPlace_data() { registeredScreen_data(); }
+    void registeredScreenKeepsItsPlace()
+    {
+        QFETCH(QString, name);
+        Program p;
+        QString screenName;
+        p.script.then(QString(), [&](QDialog *screen) {
+            screenName = screen->objectName();
+            screen->done(QDialog::Rejected);
+        });
+        p.screens.open(name, nullptr);
+        QVERIFY(p.script.finished());
+        QVERIFY(!screenName.isEmpty());
+        QVERIFY(!db::Settings().windowGeometry(screenName).isEmpty());
     }
 
     void mainWindowFits()
