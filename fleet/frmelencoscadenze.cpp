@@ -2,6 +2,7 @@
 
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
+#include "forms/gridview.h"
 #include "forms/messages.h"
 #include "forms/opener.h"
 #include "forms/program_state.h"
@@ -62,6 +63,7 @@ FrmElencoScadenze::FrmElencoScadenze(ProgramState &state, Dialogs &dialogs, Open
     bold.setBold(true);
     m_summary->setFont(bold);
     m_grid = rowGrid(this, QStringLiteral("Grid1"), QStringLiteral("Scadenze"), gridColumns);
+    setEmptyText(m_grid, QStringLiteral("Nessuna scadenza entro 30 giorni"));
     m_grid->horizontalHeader()->setStretchLastSection(true);
     connect(m_grid, &QTableWidget::activated, this, [this](const QModelIndex &index) { openRow(index.row()); });
 

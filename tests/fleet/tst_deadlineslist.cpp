@@ -2,6 +2,7 @@
 #include "fleet/frmelencoscadenze.h"
 #include "fleet/frmscadenzeaut.h"
 #include "forms/frmautomezzi.h"
+#include "forms/gridview.h"
 #include "forms/program_state.h"
 #include "support/companyrows.h"
 #include "support/controls.h"
@@ -87,6 +88,18 @@ private Q_SLOTS:
         QCOMPARE(cells(grid, 3), (QStringList{"01/04/2019", "tra 17 giorni", "000001", "AUTOGRU 50T", "Assicurazione"}));
         // the overdue stand out
         QVERIFY(grid->item(1, 0)->foreground().color() != grid->item(2, 0)->foreground().color());
+    }
+
+    // Long before any deadline the list says so in place of its rows.
+    void nothingDue()
+    {
+        m_state = workingState(QStringLiteral("15/03/2000"));
+        FrmElencoScadenze screen(m_state, m_dialogs, m_opener);
+        const auto *grid = control<QTableWidget>(&screen, "Grid1");
+        QCOMPARE(grid->rowCount(), 0);
+        QCOMPARE(emptyTextShown(grid), QStringLiteral("Nessuna scadenza entro 30 giorni"));
+        QCOMPARE(control<QLabel>(&screen, "lblriepilogo")->text(),
+                 QStringLiteral("Nessuna scadenza entro 30 giorni (al 15/03/2000)"));
     }
 
     // A row opens its vehicle on that vehicle, or the vehicle's deadlines on that deadline.
