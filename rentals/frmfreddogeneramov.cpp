@@ -52,7 +52,8 @@ FrmFreddoGeneraMov::FrmFreddoGeneraMov(ProgramState &state, Dialogs &dialogs, Op
     setWindowTitle(QStringLiteral("Genera movimenti per i noleggi a freddo aperti"));
 
     QList<GridColumn> columns;
-    const QList<int> widths{50, 70, 80, 80, 80, 80, 220, 90, 220, 60, 80, 80, 90};
+    // The names give way first, so that the rows written ("Righe gen.") stay in view.
+    const QList<int> widths{50, 70, 80, 80, 80, 80, 150, 90, 150, 60, 80, 80, 90};
     const QStringList headers = rentals::rentalListColumns();
     for (int i = 0; i < headers.size(); ++i)
         columns.append({headers.at(i), widths.value(i)});
