@@ -1,5 +1,7 @@
 #include "db/settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -9,6 +11,7 @@ namespace {
 const char *const passwordKey = "database/password";
 const char *const reportDatabaseKey = "reports/database";
 const char *const reportFolderKey = "reports/folder";
+const char *const documentsFolderKey = "documents/folder";
 const QString windowsGroup = QStringLiteral("windows/");
 
 QString defaultReportDatabase()
@@ -50,6 +53,11 @@ QString Settings::reportDatabasePath() const
 QString Settings::reportFolderOverride() const
 {
     return value(reportFolderKey, QString());
+}
+
+QString Settings::documentsFolder(const QString &companyFile) const
+{
+    return value(documentsFolderKey, QFileInfo(companyFile).absoluteDir().filePath(QStringLiteral("Documenti")));
 }
 
 QByteArray Settings::windowGeometry(const QString &screen) const

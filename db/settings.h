@@ -17,6 +17,9 @@ public:
     QString reportDatabasePath() const;
     // Folder of the report definitions; empty means the company database's folder.
     QString reportFolderOverride() const;
+    // Folder of the job orders' documents, one folder a job; by default "Documenti" beside the
+    // company file.
+    QString documentsFolder(const QString &companyFile) const;
 
     // Where and how large a screen was left the last time (as QWidget::saveGeometry gives it),
     // by the screen's name; empty when it was never closed.

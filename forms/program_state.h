@@ -52,8 +52,9 @@ struct ProgramState {
     QString filterTexts[4];     // formulas FILTRO1..FILTRO4
     QString ddtKey;             // delivery note: account | job number | vehicle code
 
-    // The selection the delivery note's "&Foglio" leaves for the rental reports screen, applied
-    // the next time that screen opens; rentalId 0 = none.
+    // The customer and job the delivery note's "&Foglio" or the job screen's "Rapportini" leave
+    // for the rental reports screen, applied the next time that screen opens; rentalId is the
+    // note's, 0 from a job.
     struct SheetPreset {
         long rentalId = 0;
         QString account;

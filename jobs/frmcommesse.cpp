@@ -1,7 +1,10 @@
 #include "jobs/frmcommesse.h"
 
-#include "forms/program_state.h"
+#include "db/settings.h"
+#include "forms/datetext.h"
 #include "forms/fieldrules.h"
+#include "forms/folders.h"
+#include "forms/program_state.h"
 #include "forms/messages.h"
 #include "forms/numberformat.h"
 #include "forms/opener.h"
@@ -9,6 +12,7 @@
 #include "jobs/joborders.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +29,8 @@ const QString createdField = QStringLiteral("txtFields_0");
 const QString descriptionField = QStringLiteral("txtFields_1");
 const QString amountField = QStringLiteral("txtFields_10");
 const QString amountMask = QStringLiteral("###,##0.00");
+const QString workSheetsScreen = QStringLiteral("Frmprintnoleggi2019");
+const QString movementsScreen = QStringLiteral("FrmprintMovimenti");
 
 RecordScreen::Definition definition(const QString &account)
 {
@@ -36,20 +42,20 @@ RecordScreen::Definition definition(const QString &account)
                {account},
                {QStringLiteral("IDCOMMESSA")}};
     d.fields = {
-        // The accelerators leave the commands' letters (A, M, R, T, E, C, U) to the commands.
-        // The internal number is never typed and "Data Ordine" has no letter left.
-        // The internal number is always the next one; nobody types it.
+        // The accelerators leave the commands' letters (A, M, R, T, E, C, U, and S, L of the
+        // job's commands) to the commands; "Data Ordine", "Data inizio" and "Data fine" have no
+        // letter left. The internal number is always the next one; nobody types it.
         Field(codeField, "codice", "Numero interno :").limit(6).filter(KeyFilter::Digits).readOnly(),
         Field(createdField, "DATAINS", "&Data creazione:").tagged("DAT OBB").limit(10),
-        Field(descriptionField, "DESCRIZIONE", "De&scrizione :").tagged("OBB").limit(100),
+        Field(descriptionField, "DESCRIZIONE", "Descri&zione :").tagged("OBB").limit(100),
         Field("txtFields_2", "UBICAZIONE", "U&bicazione  cantiere  :").limit(100),
         Field("txtFields_3", "CITTA", "C&ittà :").limit(50),
-        Field("txtFields_4", "TELEFONI", "Te&lefoni :").limit(50),
+        Field("txtFields_4", "TELEFONI", "Tele&foni :").limit(50),
         Field("txtFields_5", "RESPONSABILE", "Res&ponsabile :").limit(50),
         Field("txtFields_6", "NRORDINE", "Nr. &ordine :").limit(30),
         Field("txtFields_7", "Dataordine", "Data Ordine :").tagged("DAT").limit(10),
-        Field("txtFields_8", "Datainizio", "Data ini&zio :").tagged("DAT").limit(10),
-        Field("txtFields_9", "Datafine", "Data &fine :").tagged("DAT").limit(10),
+        Field("txtFields_8", "Datainizio", "Data inizio :").tagged("DAT").limit(10),
+        Field("txtFields_9", "Datafine", "Data fine :").tagged("DAT").limit(10),
         Field(amountField, "IMPORTO", "Importo pre&ventivato :").tagged("DEC=2").limit(14),
         Field("chkClose", "Stato", "C&hiusa").check(),
         Field("txtFields_12", "DESEXT", "Attività da svol&gere :").notes(),
@@ -93,11 +99,21 @@ FrmCommesse::FrmCommesse(ProgramState &state, Dialogs &dialogs, Opener &opener, 
     setUp(definition(m_account));
     static_cast<QVBoxLayout *>(layout())->insertLayout(0, header);
     m_closed = findChild<QCheckBox *>(QStringLiteral("chkClose"));
-    // The screens of these commands are not part of this program: they are shown, switched off.
-    const QStringList elsewhere{QStringLiteral("Rapportini"), QStringLiteral("&Sottocommesse"),
-                                QStringLiteral("&Lista movim."), QStringLiteral("Archivio"), QStringLiteral("Documenti")};
-    for (int index = 0; index < elsewhere.size(); ++index)
-        addToolbarButton(QStringLiteral("cmdtoolbar_") + QString::number(index), elsewhere.at(index))->setEnabled(false);
+    // The commands on the job shown: its work sheets, the customer's other jobs, its movements,
+    // its documents' folder and the folder of every job's documents.
+    const QList<std::pair<QString, std::function<void()>>> commands{
+        {QStringLiteral("Rapportini"), [this] { openWorkSheets(); }},
+        {QStringLiteral("&Sottocommesse"), [this] { findRecord(); }},
+        {QStringLiteral("&Lista movim."), [this] { openMovements(); }},
+        {QStringLiteral("Archivio"), [this] { openDocuments(false); }},
+        {QStringLiteral("Documenti"), [this] { openDocuments(true); }}};
+    QList<QPushButton *> buttons;
+    for (int index = 0; index < commands.size(); ++index) {
+        buttons << addToolbarButton(QStringLiteral("cmdtoolbar_") + QString::number(index), commands.at(index).first);
+        connect(buttons.last(), &QPushButton::clicked, this, commands.at(index).second);
+    }
+    buttons.at(0)->setEnabled(opener.canOpen(workSheetsScreen));
+    buttons.at(2)->setEnabled(opener.canOpen(movementsScreen));
     rowShown();
 
     if (found.isEmpty()) {
@@ -105,6 +121,56 @@ FrmCommesse::FrmCommesse(ProgramState &state, Dialogs &dialogs, Opener &opener, 
                         Dialogs::Icon::Information, attenzione);
         // Closed once the caller has started it.
         QMetaObject::invokeMethod(this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
+    }
+}
+
+long FrmCommesse::shownJob()
+{
+    const long id = currentRow() >= 0 ? currentValue(QStringLiteral("IDCOMMESSA")).toLongLong() : 0;
+    if (id <= 0)
+        dialogs().message(QStringLiteral("Nessuna commessa selezionata"), Dialogs::Icon::Information, attenzione);
+    return id;
+}
+
+void FrmCommesse::openWorkSheets()
+{
+    const long id = shownJob();
+    if (id <= 0)
+        return;
+    // The rental and work-sheet lists open on this customer and job.
+    state().sheetPreset = {0, m_account, QString::number(id).rightJustified(6, QLatin1Char('0'))};
+    opener().open(workSheetsScreen, this);
+}
+
+void FrmCommesse::openMovements()
+{
+    const long id = shownJob();
+    if (id <= 0)
+        return;
+    // The movement lists open on this job, from the day it was entered to the working date.
+    const QDate created = dateFromText(text(createdField));
+    const QDate working = dateFromText(state().workingDate);
+    state().fromDateText = textOfDate(created.isValid() && created < working ? created : working);
+    state().toDateText = state().workingDate;
+    state().filterTexts[0] = m_account;
+    state().filterTexts[1] = QString::number(id);
+    opener().open(movementsScreen, this);
+}
+
+void FrmCommesse::openDocuments(bool ownFolder)
+{
+    if (shownJob() <= 0)
+        return;
+    // Every job keeps its documents in a folder named after its internal number.
+    const QString job = QStringLiteral("COM_") + text(codeField);
+    const QString documents = db::Settings().documentsFolder(state().companyDatabase);
+    if (ownFolder) {
+        const QString folder = QDir(documents).filePath(job);
+        state().keyText = QDir::toNativeSeparators(folder) + QDir::separator();
+        openFolder(dialogs(), folder);
+    } else {
+        state().keyText = job;
+        openFolder(dialogs(), documents);
     }
 }
 

@@ -25,6 +25,12 @@ protected:
 
 private:
     void showAmount();
+    // The job shown (its IDCOMMESSA), or 0 after saying that none is.
+    long shownJob();
+    void openWorkSheets();
+    void openMovements();
+    // The job's own documents folder, or the folder holding every job's.
+    void openDocuments(bool ownFolder);
 
     QString m_account;
     QLabel *m_id = nullptr;

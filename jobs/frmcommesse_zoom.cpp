@@ -56,10 +56,10 @@ FrmCommesseZoom::FrmCommesseZoom(ProgramState &state, Dialogs &dialogs, Opener &
     connect(add, &QPushButton::clicked, this, &FrmCommesseZoom::newJob);
     auto *movements = commandButton(this, QStringLiteral("CmdStampe"), QStringLiteral("Movimenti"));
     movements->setEnabled(m_opener.canOpen(movementReportScreen));
-    connect(movements, &QPushButton::clicked, this, &FrmCommesseZoom::movementReport);
-    // The note it prepares is made by a screen that is not part of this program.
+    connect(movements, &QPushButton::clicked, this, [this] { movementReport(false); });
     auto *note = commandButton(this, QStringLiteral("cmdGeneraNota"), QStringLiteral("Genera nota"));
-    note->setEnabled(false);
+    note->setEnabled(m_opener.canOpen(movementReportScreen));
+    connect(note, &QPushButton::clicked, this, [this] { movementReport(true); });
     auto *close = commandButton(this, QStringLiteral("cmdclose"), QStringLiteral("&Uscita"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -230,7 +230,7 @@ void FrmCommesseZoom::newJob()
     extract();
 }
 
-void FrmCommesseZoom::movementReport()
+void FrmCommesseZoom::movementReport(bool note)
 {
     const int row = m_grid->currentRow();
     if (row < 0 || !m_grid->item(row, IdColumn)) {
@@ -242,5 +242,8 @@ void FrmCommesseZoom::movementReport()
     m_state.toDateText = textOfDate(first.addMonths(1).addDays(-1));
     m_state.filterTexts[0] = m_grid->item(row, AccountColumn)->text();
     m_state.filterTexts[1] = m_grid->item(row, IdColumn)->text();
+    // A note of the month's work: the month's number goes with the job, and the movement lists
+    // open on it to print the note.
+    m_state.filterTexts[2] = note ? QString::number(first.month()) : QString();
     m_opener.open(movementReportScreen, this);
 }

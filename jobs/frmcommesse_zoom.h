@@ -27,7 +27,8 @@ private:
     void extract();
     void addRow(int row, const OverviewRow &job);
     void newJob();
-    void movementReport();
+    // The movement lists on the selected job and the month; a note also hands over the month.
+    void movementReport(bool note);
     QDate monthStart() const;
 
     ProgramState &m_state;

@@ -120,7 +120,7 @@ FrmPrintNoleggi2019::FrmPrintNoleggi2019(ProgramState &state, Dialogs &dialogs, 
 void FrmPrintNoleggi2019::applySheetPreset()
 {
     ProgramState::SheetPreset &preset = m_state.sheetPreset;
-    if (preset.rentalId == 0)
+    if (preset.account.isEmpty() && preset.job.isEmpty())
         return;
     MovementFilter filter = m_fields->filter();
     filter.customer = preset.account;

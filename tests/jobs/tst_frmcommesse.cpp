@@ -9,11 +9,15 @@
 #include "support/workingstate.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QUrl>
 #include <QtTest>
 
 namespace {
@@ -86,6 +90,19 @@ public:
 
 } // namespace
 
+// Stands in for the desktop's file manager: notes the folders it is asked to open.
+class FolderCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    FolderCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~FolderCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
 class TestFrmCommesse : public QObject {
     Q_OBJECT
 
@@ -119,27 +136,74 @@ private Q_SLOTS:
         QCOMPARE(s.line("txtFields_7")->text(), QString());
     }
 
-    // Their screens belong to other programs: shown with their captions, never usable here.
-    void commandsOfOtherScreensAreOff_data()
+    // The commands on the job shown reach its work sheets, the customer's jobs, its movements and
+    // its documents' folders, with the job handed over.
+    void jobCommands_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("rapportini") << "cmdtoolbar_0" << "Rapportini";
-        QTest::newRow("sottocommesse") << "cmdtoolbar_1" << "&Sottocommesse";
-        QTest::newRow("lista movimenti") << "cmdtoolbar_2" << "&Lista movim.";
-        QTest::newRow("archivio") << "cmdtoolbar_3" << "Archivio";
-        QTest::newRow("documenti") << "cmdtoolbar_4" << "Documenti";
+        QTest::addColumn<QString>("reached"); // a screen, or a folder under the company file's
+        QTest::addColumn<QString>("handedOver");
+        QTest::newRow("rapportini") << "cmdtoolbar_0" << "Rapportini" << "Frmprintnoleggi2019"
+                                    << QStringLiteral("0|%1|000002").arg(alfa);
+        QTest::newRow("sottocommesse") << "cmdtoolbar_1" << "&Sottocommesse" << "frmcommesse_trova" << alfa;
+        QTest::newRow("lista movimenti") << "cmdtoolbar_2" << "&Lista movim." << "FrmprintMovimenti"
+                                         << QStringLiteral("20/01/2019|15/03/2019|%1|2").arg(alfa);
+        QTest::newRow("archivio") << "cmdtoolbar_3" << "Archivio" << "Documenti" << "COM_000002";
+        QTest::newRow("documenti") << "cmdtoolbar_4" << "Documenti" << "Documenti/COM_000002" << "folder";
     }
-    void commandsOfOtherScreensAreOff()
+    void jobCommands()
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
+        QFETCH(QString, reached);
+        QFETCH(QString, handedOver);
         Screen s;
+        s.state.companyDatabase = s.fixture.path();
+        QString given;
+        s.opener.offer(QStringLiteral("Frmprintnoleggi2019"), [&] {
+            const ProgramState::SheetPreset &preset = s.state.sheetPreset;
+            given = QStringLiteral("%1|%2|%3").arg(preset.rentalId).arg(preset.account, preset.job);
+        });
+        s.opener.offer(QStringLiteral("frmcommesse_trova"), [&] { given = s.state.keyText; });
+        s.opener.offer(QStringLiteral("FrmprintMovimenti"), [&] {
+            given = QStringList{s.state.fromDateText, s.state.toDateText, s.state.filterTexts[0], s.state.filterTexts[1]}
+                        .join(QLatin1Char('|'));
+        });
+        FolderCatcher catcher;
+        s.dialogs.answers.enqueue(true); // a missing folder is made
         s.open();
-        auto *command = control<QPushButton>(s.screen.get(), name);
+        s.showJob(2);
+        auto *command = s.widget<QPushButton>(qPrintable(name));
         QCOMPARE(command->text(), caption);
-        QVERIFY(command->isVisibleTo(s.screen.get()));
-        QVERIFY(!command->isEnabled());
+        QVERIFY(command->isEnabled());
+        command->click();
+
+        const QDir company = QFileInfo(s.fixture.path()).absoluteDir();
+        if (reached.startsWith(QLatin1String("Documenti"))) {
+            const QString folder = company.filePath(reached);
+            QVERIFY(QDir(folder).exists());
+            QCOMPARE(catcher.opened, (QList<QUrl>{QUrl::fromLocalFile(folder)}));
+            QCOMPARE(s.dialogs.texts(), QStringList{QStringLiteral("La cartella %1 non esiste. Crearla?").arg(QDir::toNativeSeparators(folder))});
+            QCOMPARE(s.state.keyText, handedOver == QLatin1String("folder") ? QDir::toNativeSeparators(folder) + QDir::separator() : handedOver);
+        } else {
+            QCOMPARE(s.opener.opened, QStringList{reached});
+            QCOMPARE(given, handedOver);
+            QVERIFY(catcher.opened.isEmpty());
+        }
+    }
+
+    // With nothing to show, a command says so and opens nothing.
+    void jobCommandWithoutJob()
+    {
+        Screen s;
+        s.state.customerAccount = rows::beta;
+        s.fixture.exec("DELETE FROM COMMESSE WHERE CODCONTO = ?", {rows::beta});
+        s.opener.offer(QStringLiteral("FrmprintMovimenti"));
+        s.open();
+        s.widget<QPushButton>("cmdtoolbar_2")->click();
+        QCOMPARE(s.dialogs.lastText(), QStringLiteral("Nessuna commessa selezionata"));
+        QVERIFY(s.opener.opened.isEmpty());
     }
 
     void unknownCustomerCloses()

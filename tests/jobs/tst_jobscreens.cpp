@@ -73,7 +73,7 @@ private Q_SLOTS:
         s.click("cmdestrai");
         QCOMPARE(s.column(0), QStringList{"1"});
         QCOMPARE(s.column(4), QStringList{"05/03/2019"});
-        // the note it would prepare is made by another program
+        // the note is printed from the movement lists, not part of this build
         QVERIFY(!s.find<QPushButton>("cmdGeneraNota")->isEnabled());
 
         // choosing a month sets the two dates to its first and last day in the working year
@@ -179,6 +179,15 @@ private Q_SLOTS:
         QCOMPARE(s.state.toDateText, QStringLiteral("31/03/2019"));
         QCOMPARE(s.state.filterTexts[0], alfa);
         QCOMPARE(s.state.filterTexts[1], QStringLiteral("1"));
+        QCOMPARE(s.state.filterTexts[2], QString());
+        // the month's note: the same lists, the month's number handed over too
+        s.state.filterTexts[2] = QStringLiteral("stale");
+        s.click("cmdGeneraNota");
+        QCOMPARE(s.opener.opened, (QStringList{"FrmprintMovimenti", "FrmprintMovimenti"}));
+        QCOMPARE(s.state.fromDateText, QStringLiteral("01/03/2019"));
+        QCOMPARE(s.state.filterTexts[0], alfa);
+        QCOMPARE(s.state.filterTexts[1], QStringLiteral("1"));
+        QCOMPARE(s.state.filterTexts[2], QStringLiteral("3"));
     }
 
     // A failing read is said in the error box, as every command says its errors; the screen
