@@ -89,15 +89,14 @@ void FrmPrint::build()
     QPushButton *pdfButton = button(QStringLiteral("cmdpdf"), QStringLiteral("Salva in &PDF..."));
     QPushButton *csvButton = button(QStringLiteral("cmdcsv"), QStringLiteral("Salva in &CSV..."));
     previewButton->setDefault(true);
-    // Sending by e-mail is left to the office's mail program: the PDF is saved and attached.
-    mailButton->setEnabled(false);
-    mailButton->setToolTip(QStringLiteral("Salvare il report in PDF e allegarlo al messaggio"));
+    mailButton->setToolTip(QStringLiteral("Salva il report in PDF e apre un messaggio di posta a cui allegarlo"));
     pdfButton->setToolTip(QStringLiteral("Salva il report in un file PDF da inviare per e-mail"));
     csvButton->setToolTip(QStringLiteral("Salva le righe del report in un file CSV da aprire con un foglio di calcolo"));
 
     connect(previewButton, &QPushButton::clicked, this, &FrmPrint::preview);
     connect(printButton, &QPushButton::clicked, this, &FrmPrint::print);
     connect(pdfButton, &QPushButton::clicked, this, &FrmPrint::savePdf);
+    connect(mailButton, &QPushButton::clicked, this, &FrmPrint::sendByMail);
     connect(csvButton, &QPushButton::clicked, this, &FrmPrint::saveCsv);
     connect(setupButton, &QPushButton::clicked, this, &FrmPrint::setUpPrinter);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -211,25 +210,48 @@ void FrmPrint::setUpPrinter()
         m_printerSetUp = true;
 }
 
-void FrmPrint::savePdf()
+QString FrmPrint::writePdfFile()
 {
     const std::optional<PreparedReport> report = prepare();
     if (!report)
-        return;
+        return {};
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = documentName(*report, captionOf(*report), QDate::currentDate());
     const QString path = m_outputs->pdfPath(QDir(folder).filePath(name + QStringLiteral(".pdf")), this);
     if (path.isEmpty())
-        return;
+        return {};
     try {
         const BusyCursor busy;
         writePdf(*report, path, QDate::currentDate(), {m_job.companyDatabase, m_job.reportDatabase});
     } catch (const ReportError &error) {
         m_dialogs.message(error.message(), Dialogs::Icon::Warning, attenzione);
-        return;
+        return {};
     }
-    m_dialogs.message(QStringLiteral("Report salvato in ") + QDir::toNativeSeparators(path), Dialogs::Icon::Information,
-                      windowTitle());
+    return path;
+}
+
+void FrmPrint::savePdf()
+{
+    const QString path = writePdfFile();
+    if (!path.isEmpty())
+        m_dialogs.message(QStringLiteral("Report salvato in ") + QDir::toNativeSeparators(path),
+                          Dialogs::Icon::Information, windowTitle());
+}
+
+void FrmPrint::sendByMail()
+{
+    const QString path = writePdfFile();
+    if (path.isEmpty())
+        return;
+    // A mail link cannot carry a file: the message opens with the document's name as subject
+    // and the user attaches the file just saved.
+    const QString saved = QStringLiteral("Report salvato in ") + QDir::toNativeSeparators(path);
+    if (m_outputs->newMail(QFileInfo(path).completeBaseName()))
+        m_dialogs.message(saved + QStringLiteral("\nAllegarlo al messaggio di posta."), Dialogs::Icon::Information,
+                          windowTitle());
+    else
+        m_dialogs.message(saved + QStringLiteral("\nNessun programma di posta disponibile: inviarlo da quello in uso."),
+                          Dialogs::Icon::Information, windowTitle());
 }
 
 void FrmPrint::saveCsv()

@@ -37,6 +37,10 @@ private:
     void preview();
     void print();
     void savePdf();
+    void sendByMail();
+    // The report saved as a PDF file where the user chooses: its path, or empty when it was
+    // not written (cancelled, or the user told why).
+    QString writePdfFile();
     void saveCsv();
     void setUpPrinter();
 

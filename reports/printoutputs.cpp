@@ -7,6 +7,7 @@
 #include "reports/reportrenderer.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -14,6 +15,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace reports {
 
@@ -83,6 +86,15 @@ QString WidgetPrintOutputs::pdfPath(const QString &suggested, QWidget *parent)
 QString WidgetPrintOutputs::csvPath(const QString &suggested, QWidget *parent)
 {
     return chooseSaveFile(parent, QStringLiteral("Salva il report in CSV"), suggested, QStringLiteral("File CSV (*.csv)"));
+}
+
+bool WidgetPrintOutputs::newMail(const QString &subject)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), subject);
+    QUrl mail(QStringLiteral("mailto:"));
+    mail.setQuery(query);
+    return QDesktopServices::openUrl(mail);
 }
 
 } // namespace reports

@@ -31,6 +31,9 @@ public:
 
     // Where to save a CSV file; empty when the user cancels.
     virtual QString csvPath(const QString &suggested, QWidget *parent) = 0;
+
+    // A new message in the desktop's mail program with that subject; false when there is none.
+    virtual bool newMail(const QString &subject) = 0;
 };
 
 class WidgetPrintOutputs final : public PrintOutputs {
@@ -40,6 +43,7 @@ public:
     bool setUpPrinter(QPrinter &printer, QWidget *parent) override;
     QString pdfPath(const QString &suggested, QWidget *parent) override;
     QString csvPath(const QString &suggested, QWidget *parent) override;
+    bool newMail(const QString &subject) override;
 };
 
 // The pages the printer is set to print; none: all of them.

@@ -58,10 +58,16 @@ public:
         suggestions << suggested;
         return chosenCsvPath;
     }
+    bool newMail(const QString &subject) override
+    {
+        mails << subject;
+        return hasMail;
+    }
 
-    QStringList previews, prints, suggestions, copies;
+    QStringList previews, prints, suggestions, copies, mails;
     QList<QPageLayout> pages, setUps;
     bool hasPrinter = true;
+    bool hasMail = true;
     QString chosenPath;
     QString chosenCsvPath;
     std::optional<QPageLayout::Orientation> turnTo;
@@ -119,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.findChild<QPushButton *>("Command2_2")->text(), QStringLiteral("&Uscita"));
         QCOMPARE(dialog.findChild<QPushButton *>("Command1")->text(), QStringLiteral("&Imposta stampante"));
         QCOMPARE(dialog.findChild<QPushButton *>("Command2_3")->text(), QStringLiteral("&E-Mail"));
-        QVERIFY(!dialog.findChild<QPushButton *>("Command2_3")->isEnabled());
+        QVERIFY(dialog.findChild<QPushButton *>("Command2_3")->isEnabled());
         QVERIFY(dialogs.shown.isEmpty());
     }
 
@@ -331,7 +337,7 @@ private Q_SLOTS:
         CompanyFixture fixture;
         fillVehicles(fixture);
         ProgramState state = reportState(fixture, code, formula);
-        for (const char *command : {"Command2_0", "Command2_1", "cmdpdf"}) {
+        for (const char *command : {"Command2_0", "Command2_1", "cmdpdf", "Command2_3"}) {
             ScriptedDialogs dialogs;
             FakeOutputs outputs;
             outputs.chosenPath = fixture.folder() + QStringLiteral("/uscita.pdf");
@@ -366,6 +372,38 @@ private Q_SLOTS:
         const QString text = pdfText(outputs.chosenPath);
         QVERIFY2(text.contains("ESCAVATORE") && text.contains("15/02/2019"), qPrintable(text));
         QVERIFY(!text.contains("GRU 30 T"));
+    }
+
+    // E-Mail saves the PDF, then opens a message named after it for the user to attach it to;
+    // without a mail program the user is told where the file is.
+    void mailSavesThenOpensAMessage_data()
+    {
+        QTest::addColumn<bool>("hasMail");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("mail program") << true << "Allegarlo al messaggio di posta.";
+        QTest::newRow("no mail program") << false << "Nessun programma di posta disponibile: inviarlo da quello in uso.";
+    }
+    void mailSavesThenOpensAMessage()
+    {
+        QFETCH(bool, hasMail);
+        QFETCH(QString, after);
+        CompanyFixture fixture;
+        fillVehicles(fixture);
+        ProgramState state = reportState(fixture, 101, "{automezzi.codice}='000002'");
+        ScriptedDialogs dialogs;
+        FakeOutputs outputs;
+        outputs.hasMail = hasMail;
+        FrmPrint dialog(state, dialogs, outputs);
+
+        click(dialog, "Command2_3"); // the file chooser cancelled: no file, no message
+        QVERIFY(outputs.mails.isEmpty());
+        QVERIFY(dialogs.shown.isEmpty());
+
+        outputs.chosenPath = fixture.folder() + QStringLiteral("/polizze.pdf");
+        click(dialog, "Command2_3");
+        QVERIFY(pdfText(outputs.chosenPath).contains("ESCAVATORE"));
+        QCOMPARE(outputs.mails, QStringList{"polizze"});
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Report salvato in %1\n%2").arg(QDir::toNativeSeparators(outputs.chosenPath), after)});
     }
 
     // The PDF save never writes over a database or a file that is not a PDF document.
