@@ -4,10 +4,10 @@
 #include "forms/datetext.h"
 #include "forms/fieldrules.h"
 #include "forms/folders.h"
-#include "forms/program_state.h"
 #include "forms/messages.h"
 #include "forms/numberformat.h"
 #include "forms/opener.h"
+#include "forms/program_state.h"
 #include "forms/screenparts.h"
 #include "jobs/joborders.h"
 
