@@ -4,12 +4,12 @@
 //
 //   bench_planning FOLDER   works on a copy of FOLDER/bench.az (made by "zebbench prepare")
 
+#include "console.h"
 #include "app/frmplanning_automezzi.h"
 #include "db/connections.h"
 #include "db/query.h"
 #include "db/transaction.h"
 #include "forms/datetext.h"
-#include "forms/dialogs.h"
 #include "forms/opener.h"
 #include "forms/program_state.h"
 #include "worksheets/planningday.h"
@@ -31,19 +31,6 @@ namespace {
 
 constexpr int fleetSize = 300;
 constexpr int dayCount = 50;
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-class ConsoleDialogs final : public Dialogs {
-public:
-    void message(const QString &text, Icon, const QString &) override { QTextStream(stderr) << text << '\n'; }
-    bool question(const QString &, const QString &, bool defaultYes, Icon) override { return defaultYes; }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return std::nullopt; }
-};
 
 // No other screen is opened during the run.
 class NoScreens final : public Opener {

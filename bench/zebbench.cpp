@@ -3,6 +3,7 @@
 //   zebbench prepare FOLDER   makes FOLDER/bench.az once (the demo sample plus the movements)
 //   zebbench run FOLDER       prints min and median of each figure
 
+#include "console.h"
 #include "forms/program_state.h"
 #include "app/startup.h"
 #include "db/connections.h"
@@ -12,7 +13,6 @@
 #include "db/settings.h"
 #include "db/transaction.h"
 #include "db/upgrade.h"
-#include "forms/dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,20 +28,6 @@ namespace {
 
 constexpr int movementCount = 1'000'000;
 constexpr int daysCovered = 3650;
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-// Start-up messages would end the run; they are printed instead of shown.
-class ConsoleDialogs final : public Dialogs {
-public:
-    void message(const QString &text, Icon, const QString &) override { QTextStream(stderr) << text << '\n'; }
-    bool question(const QString &, const QString &, bool defaultYes, Icon) override { return defaultYes; }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return std::nullopt; }
-};
 
 QString code(int number, int width) { return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0')); }
 
