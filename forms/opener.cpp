@@ -13,6 +13,12 @@ QString chooseInSearch(ProgramState &state, Opener &opener, const QString &scree
     return state.searchResult;
 }
 
+QString chooseCustomer(ProgramState &state, Opener &opener, QWidget *parent)
+{
+    state.keyText.clear();
+    return chooseInSearch(state, opener, QStringLiteral("frmfindclifor"), parent);
+}
+
 void ScreenRegistry::add(const QString &screen, Factory factory)
 {
     m_factories.insert(screen.toLower(), std::move(factory));

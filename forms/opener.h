@@ -29,6 +29,10 @@ public:
 // set in the state first.
 QString chooseInSearch(ProgramState &state, Opener &opener, const QString &screen, QWidget *parent);
 
+// The customer search started afresh (no text another screen left for it): the account chosen,
+// or empty.
+QString chooseCustomer(ProgramState &state, Opener &opener, QWidget *parent);
+
 class ScreenRegistry final : public Opener {
 public:
     using Factory = std::function<QDialog *(QWidget *parent)>;

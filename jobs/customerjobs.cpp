@@ -6,9 +6,7 @@
 void openCustomerJobOrders(ProgramState &state, Opener &opener, const QString &day, QWidget *parent)
 {
     state.dayText = day;
-    // A stale key text must not pre-fill the search.
-    state.keyText.clear();
-    const QString chosen = chooseInSearch(state, opener, QStringLiteral("frmfindclifor"), parent);
+    const QString chosen = chooseCustomer(state, opener, parent);
     if (chosen.isEmpty())
         return;
     state.customerAccount = chosen;

@@ -159,8 +159,7 @@ void FrmCommesseZoom::chooseMonth(int)
 void FrmCommesseZoom::chooseCustomer()
 {
     // No choice in the search means every customer.
-    m_state.keyText.clear();
-    const QString chosen = chooseInSearch(m_state, m_opener, customerSearchScreen, this);
+    const QString chosen = ::chooseCustomer(m_state, m_opener, this);
     m_account->setText(chosen);
     QString name;
     if (!chosen.isEmpty())

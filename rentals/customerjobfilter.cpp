@@ -89,8 +89,7 @@ void CustomerJobFilter::left(QWidget *field)
 
 void CustomerJobFilter::pickCustomer()
 {
-    m_state.keyText.clear();
-    const QString chosen = chooseInSearch(m_state, m_opener, QStringLiteral("frmfindclifor"), m_customer->window());
+    const QString chosen = chooseCustomer(m_state, m_opener, m_customer->window());
     if (chosen.isEmpty())
         return;
     m_customer->setText(chosen);

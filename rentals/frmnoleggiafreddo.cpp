@@ -32,7 +32,6 @@ namespace {
 using Field = RecordScreen::Field;
 
 const QString attenzione = QStringLiteral("Attenzione!");
-const QString customerSearch = QStringLiteral("frmfindclifor");
 const QString jobSearch = QStringLiteral("frmcommesse_trova");
 const QString tableSearch = QStringLiteral("frmfindtabella");
 const QString noteFinder = QStringLiteral("frmfreddoFindDoc");
@@ -614,8 +613,7 @@ void FrmNoleggiaFreddo::findRecord()
 
 void FrmNoleggiaFreddo::pickCustomer()
 {
-    state().keyText.clear();
-    const QString chosen = chooseInSearch(state(), opener(), customerSearch, this);
+    const QString chosen = chooseCustomer(state(), opener(), this);
     if (chosen.isEmpty())
         return;
     setText(f(3), chosen);

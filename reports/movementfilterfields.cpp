@@ -194,8 +194,7 @@ void MovementFilterFields::showName(Code code)
 
 bool MovementFilterFields::chooseCustomer()
 {
-    m_state.keyText.clear();
-    const QString chosen = chooseInSearch(m_state, m_opener, customerSearch, window());
+    const QString chosen = ::chooseCustomer(m_state, m_opener, window());
     if (chosen.isEmpty())
         return false;
     m_codes[Customer].field->setText(chosen);

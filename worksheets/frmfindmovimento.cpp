@@ -194,8 +194,7 @@ void FrmFindMovimento::chooseCustomer()
 {
     if (!m_opener.canOpen(customerSearch))
         return;
-    m_state.keyText.clear();
-    const QString chosen = chooseInSearch(m_state, m_opener, customerSearch, this);
+    const QString chosen = ::chooseCustomer(m_state, m_opener, this);
     if (chosen.isEmpty())
         return;
     m_customer->setText(chosen);

@@ -506,8 +506,7 @@ void FrmRapportino::pickCustomer()
 {
     if (mode() == Mode::Browse || !opener().canOpen(QStringLiteral("frmfindclifor")))
         return;
-    state().keyText.clear();
-    const QString chosen = chooseInSearch(state(), opener(), QStringLiteral("frmfindclifor"), this);
+    const QString chosen = chooseCustomer(state(), opener(), this);
     if (chosen.isEmpty())
         return;
     setText(customerField, chosen);

@@ -422,8 +422,7 @@ void FrmZebMovimenti::pickCustomer()
 {
     if (!m_editing || !m_opener.canOpen(customerSearch))
         return;
-    m_state.keyText.clear();
-    const QString chosen = chooseInSearch(m_state, m_opener, customerSearch, this);
+    const QString chosen = chooseCustomer(m_state, m_opener, this);
     if (chosen.isEmpty())
         return;
     m_customer->setText(chosen);
