@@ -136,6 +136,19 @@ bool mandatoryMissing(const QWidget *field)
 FieldBehaviour::FieldBehaviour(const QString &workingYear, Options options, QObject *parent)
     : QObject(parent), m_workingYear(workingYear), m_options(options)
 {
+    // A check, a pick list or an error box may move the focus while its box holds the window's
+    // activation: the field left then gets no focus event of its own, and would stay yellow.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (m_painted && now && now != m_painted && now->window() == m_painted->window())
+            unpaint();
+    });
+}
+
+void FieldBehaviour::unpaint()
+{
+    if (m_painted)
+        paintEntered(m_painted, false);
+    m_painted = nullptr;
 }
 
 void FieldBehaviour::install(QWidget *field)
@@ -304,6 +317,9 @@ void FieldBehaviour::entered(QWidget *field)
         return;
     Q_EMIT fieldEntered(field);
     m_entered = field;
+    if (m_painted != field)
+        unpaint();
+    m_painted = field;
     paintEntered(field, true);
     auto *line = qobject_cast<QLineEdit *>(field);
     if (!line)
@@ -332,16 +348,38 @@ bool FieldBehaviour::dateLeft(QWidget *field)
     return false;
 }
 
+bool FieldBehaviour::timeLeft(QWidget *field)
+{
+    const QString typed = fieldText(field);
+    const QString time = NormalizzaOra(typed);
+    if (!time.isEmpty() || typed.trimmed().isEmpty()) {
+        setFieldText(field, time);
+        return true;
+    }
+    // Kept as typed, for the user to mend it or for the save to refuse it.
+    if (!m_dialogs)
+        return true;
+    m_dialogs->message(QStringLiteral("Ora non valida: indicare ore e minuti, per esempio 0730 o 7:30"),
+                       Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void FieldBehaviour::left(QWidget *field)
 {
     paintEntered(field, false);
+    if (m_painted == field)
+        m_painted = nullptr;
     // A field the focus only passed through (moved on by a check of another field) has
     // nothing to check.
     if (m_entered != field)
         return;
     m_entered = nullptr;
-    const bool date = FieldTag::parse(fieldTag(field)).kind == FieldTag::Kind::Date;
+    const FieldTag::Kind kind = FieldTag::parse(fieldTag(field)).kind;
+    const bool date = kind == FieldTag::Kind::Date;
     if (date && !dateLeft(field))
+        return;
+    if (kind == FieldTag::Kind::Time && !timeLeft(field))
         return;
     // A date is digits and slashes; a text that is no date stays exactly as typed.
     if (!date && field->property(upperProperty).toBool()) {

@@ -97,12 +97,18 @@ private:
     // The date rule on leaving: completes the date; false when the text is no date and the
     // focus was sent back.
     bool dateLeft(QWidget *field);
+    // The time rule on leaving: "0730" becomes "07:30"; false when the text is no time and the
+    // focus was sent back.
+    bool timeLeft(QWidget *field);
+    // The field painted yellow goes back to its colour.
+    void unpaint();
 
     QString m_workingYear;
     Options m_options;
     Dialogs *m_dialogs = nullptr;
     QList<QPointer<QWidget>> m_fields;
     QPointer<QWidget> m_entered;
+    QPointer<QWidget> m_painted; // the one field shown yellow
     bool m_delivering = false;
 };
 

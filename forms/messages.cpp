@@ -3,8 +3,10 @@
 #include "db/dberror.h"
 #include "forms/dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -45,9 +47,43 @@ bool guardedStep(Dialogs &dialogs, const QString &source, const std::function<vo
     }
 }
 
-void AvvisoObbligatorio(Dialogs &dialogs)
+void AvvisoObbligatorio(Dialogs &dialogs, QWidget *field)
 {
-    dialogs.message(QStringLiteral("Dato obbligatorio"), Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+    refuseField(dialogs, field, QStringLiteral("Dato obbligatorio"), Dialogs::Icon::Information,
+                QStringLiteral("Attenzione!"));
+}
+
+QString fieldCaption(const QWidget *field)
+{
+    if (!field)
+        return QString();
+    QString caption = field->accessibleName();
+    if (caption.isEmpty()) {
+        const auto labels = field->window()->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
+            if (label->buddy() == field) {
+                caption = label->text();
+                break;
+            }
+        }
+    }
+    if (caption.isEmpty()) {
+        if (const auto *button = qobject_cast<const QAbstractButton *>(field))
+            caption = button->text();
+    }
+    caption.remove(QLatin1Char('&'));
+    caption = caption.trimmed();
+    while (caption.endsWith(QLatin1Char(':')))
+        caption = caption.chopped(1).trimmed();
+    return caption;
+}
+
+void refuseField(Dialogs &dialogs, QWidget *field, const QString &text, Dialogs::Icon icon, const QString &title)
+{
+    const QString caption = fieldCaption(field);
+    dialogs.message(caption.isEmpty() ? text : text + QLatin1Char('\n') + caption, icon, title);
+    if (field)
+        field->setFocus();
 }
 
 bool confirmedByWord(Dialogs &dialogs, const QString &prompt, const QString &title, const QString &word)

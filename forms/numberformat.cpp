@@ -51,3 +51,13 @@ QString formatNumber(double value, const QString &mask)
         text += u',' + fraction;
     return text;
 }
+
+QString amountText(double value)
+{
+    return formatNumber(value, QStringLiteral("###,###,###,##0.00"));
+}
+
+QString jobCodeText(qlonglong job)
+{
+    return job > 0 ? QString::number(job).rightJustified(6, QLatin1Char('0')) : QString();
+}

@@ -8,3 +8,9 @@
 // grouping; other characters before the first digit are written as they stand. Halves round
 // away from zero.
 QString formatNumber(double value, const QString &mask);
+
+// A job number as every screen shows it: six digits ("000007"); empty for none (0 or less).
+QString jobCodeText(qlonglong job);
+
+// An amount as every screen shows it: thousands grouped, two decimals ("1.250,00", "0,50").
+QString amountText(double value);

@@ -555,6 +555,10 @@ void RecordScreen::showRow(int row)
         m_grid->selectRow(listRow(m_row));
     else
         m_grid->clearSelection();
+    if (m_mode == Mode::Browse && m_cmdedit) {
+        m_cmdedit->setEnabled(m_row >= 0);
+        m_cmddelete->setEnabled(m_row >= 0);
+    }
     rowShown();
 }
 
@@ -600,11 +604,12 @@ void RecordScreen::setMode(Mode mode, QWidget *focus)
     m_state.adding = mode == Mode::Adding;
     m_chkModifica->setChecked(mode == Mode::Editing);
     m_cmdadd->setEnabled(browse);
-    m_cmdedit->setEnabled(browse);
+    m_cmdedit->setEnabled(browse && m_row >= 0);
     m_cmdfind->setEnabled(browse && (m_definition.findScreen.isEmpty() || m_opener.canOpen(m_definition.findScreen)));
     m_cmdclose->setEnabled(browse);
     m_cmdupdate->setEnabled(!browse);
-    m_cmddelete->setEnabled(true);
+    // Browsing no record, there is nothing to edit or delete.
+    m_cmddelete->setEnabled(!browse || m_row >= 0);
     m_cmddelete->setText(browse ? m_deleteCaption : cancelCaption);
     m_navigator->setEnabled(browse);
     m_grid->setEnabled(browse);
@@ -666,12 +671,13 @@ void RecordScreen::codeLeft()
     }
 }
 
-void RecordScreen::showMessage(const Message &message)
+void RecordScreen::refuseMissing(QWidget *missing)
 {
+    const Message &message = m_definition.mandatory;
     if (message.text.isEmpty())
-        AvvisoObbligatorio(m_dialogs);
+        AvvisoObbligatorio(m_dialogs, missing);
     else
-        m_dialogs.message(message.text, message.icon, message.title);
+        refuseField(m_dialogs, missing, message.text, message.icon, message.title);
 }
 
 bool RecordScreen::collectValues(QVariantMap *values)
@@ -697,9 +703,8 @@ bool RecordScreen::collectValues(QVariantMap *values)
             continue;
         const std::optional<QVariant> value = storedValue(shown, FieldTag::parse(declared.tag), m_state.workingYear);
         if (!value) {
-            m_dialogs.message(QStringLiteral("Dato inserito non valido"), Dialogs::Icon::Information,
-                              QStringLiteral("Attenzione !"));
-            widget->setFocus();
+            refuseField(m_dialogs, widget, QStringLiteral("Dato inserito non valido"), Dialogs::Icon::Information,
+                        QStringLiteral("Attenzione !"));
             return false;
         }
         values->insert(declared.column, *value);
@@ -838,8 +843,7 @@ bool RecordScreen::checkMandatory()
     QWidget *missing = m_behaviour->missingMandatory();
     if (!missing)
         return true;
-    showMessage(m_definition.mandatory);
-    missing->setFocus();
+    refuseMissing(missing);
     return false;
 }
 
@@ -931,6 +935,16 @@ void RecordScreen::closeScreen()
 
 void RecordScreen::reject()
 {
+    // Esc leaves the screen as its exit command does; a record being typed is abandoned only
+    // once the user says so.
+    if (m_closing || !m_definition.commands.close.shown)
+        return;
+    if (m_mode != Mode::Browse) {
+        if (!m_dialogs.question(QStringLiteral("Uscire senza registrare le modifiche?"), QStringLiteral("Attenzione"), false))
+            return;
+        cancel();
+    }
+    closeScreen();
 }
 
 void RecordScreen::closeEvent(QCloseEvent *event)

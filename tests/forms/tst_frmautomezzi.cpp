@@ -224,7 +224,8 @@ private Q_SLOTS:
         click("cmdadd");
         line("txtid")->setText("000001");
         click("cmdupdate");
-        QCOMPARE(m_dialogs.texts(), QStringList{"Daro obbligatorio non inserito o non valido"});
+        // the Part's text, then the field it means
+        QCOMPARE(m_dialogs.texts(), QStringList{"Daro obbligatorio non inserito o non valido\nDescrizione"});
         QCOMPARE(m_dialogs.shown.last().icon, Dialogs::Icon::None);
         QCOMPARE(QApplication::focusWidget(), widget("txtFields_1"));
         // now the code
@@ -258,17 +259,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("caption");
 
-        QTest::newRow("policy 12") << "txtFields_8" << "12" << false;
-        QTest::newRow("policy 13") << "txtFields_8" << "13" << true;
-        QTest::newRow("road tax 99") << "txtFields_9" << "99" << true;
-        QTest::newRow("road tax empty") << "txtFields_9" << "" << false;
+        QTest::newRow("policy 12") << "txtFields_8" << "12" << false << "";
+        QTest::newRow("policy 13") << "txtFields_8" << "13" << true << "Periodo polizza (mesi )";
+        QTest::newRow("road tax 99") << "txtFields_9" << "99" << true << "Periodo Bollo (mesi )";
+        QTest::newRow("road tax empty") << "txtFields_9" << "" << false << "";
     }
     void periods()
     {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(bool, refused);
+        QFETCH(QString, caption);
         addVehicle("000001", "AUTOGRU");
         open();
         click("cmdedit");
@@ -278,7 +281,7 @@ private Q_SLOTS:
             QCOMPARE(line(field)->text(), typed);
             return;
         }
-        QCOMPARE(m_dialogs.texts(), QStringList{"Dato inserito non valido"});
+        QCOMPARE(m_dialogs.texts(), QStringList{"Dato inserito non valido\n" + caption});
         QCOMPARE(m_dialogs.shown.last().icon, Dialogs::Icon::Information);
         QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Attenzione !"));
         QCOMPARE(line(field)->text(), QString());
