@@ -1,5 +1,6 @@
 #include "jobs/frmcommesse_trova.h"
 
+#include "forms/numberformat.h"
 #include "forms/program_state.h"
 #include "forms/dialogs.h"
 #include "forms/gridview.h"
@@ -93,7 +94,9 @@ void FrmCommesseTrova::fillList()
     m_list->setRowCount(int(jobs.size()));
     for (int row = 0; row < jobs.size(); ++row) {
         const JobListItem &job = jobs.at(row);
-        m_list->setItem(row, 0, new QTableWidgetItem(QString::number(job.id)));
+        auto *number = new QTableWidgetItem(jobCodeText(job.id));
+        number->setData(Qt::UserRole, QString::number(job.id));
+        m_list->setItem(row, 0, number);
         m_list->setItem(row, 1, new QTableWidgetItem(job.entered));
         m_list->setItem(row, 2, new QTableWidgetItem(job.description));
     }
@@ -106,7 +109,7 @@ void FrmCommesseTrova::fillList()
 void FrmCommesseTrova::confirm()
 {
     const int row = m_list->currentRow();
-    m_state.searchResult = row >= 0 && m_list->item(row, 0) ? m_list->item(row, 0)->text() : QString();
+    m_state.searchResult = row >= 0 && m_list->item(row, 0) ? m_list->item(row, 0)->data(Qt::UserRole).toString() : QString();
     accept();
 }
 
