@@ -124,22 +124,7 @@ bool SearchDialog::fill()
 
 void SearchDialog::applyFilter()
 {
-    const QString wanted = m_filter->text().trimmed();
-    int first = -1;
-    for (int row = 0; row < m_list->rowCount(); ++row) {
-        bool shown = wanted.isEmpty();
-        for (int column = 0; column < m_list->columnCount() && !shown; ++column) {
-            const QTableWidgetItem *cell = m_list->item(row, column);
-            shown = cell && cell->text().contains(wanted, Qt::CaseInsensitive);
-        }
-        m_list->setRowHidden(row, !shown);
-        if (shown && first < 0)
-            first = row;
-    }
-    if (first >= 0)
-        m_list->selectRow(first);
-    else
-        m_list->clearSelection();
+    filterRows(m_list, m_filter->text());
 }
 
 void SearchDialog::fillAndGoToList(QWidget *fieldWhenEmpty)

@@ -237,6 +237,23 @@ private Q_SLOTS:
         QCOMPARE(emptyTextShown(s.find<QTableWidget>("Grid1")), QStringLiteral("Nessuna commessa chiusa per questo cliente"));
     }
 
+    // The box over the jobs narrows them as the clerk types; a job hidden by it is not chosen.
+    void pickerFilterNarrows()
+    {
+        Screens s;
+        s.state.keyText = alfa;
+        s.picker();
+        QVERIFY(showActive(s.screen.get()));
+        auto *grid = s.find<QTableWidget>("Grid1");
+        QTest::keyClicks(s.find<QLineEdit>("txtFiltro"), QStringLiteral("pon"));
+        QCOMPARE(grid->isRowHidden(0), true);  // 000003 SCUOLA
+        QCOMPARE(grid->isRowHidden(1), false); // 000001 PONTE
+        QTest::keyClick(s.find<QLineEdit>("txtFiltro"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(s.state.searchResult, QStringLiteral("1"));
+    }
+
     void pickerAnswers_data()
     {
         QTest::addColumn<QString>("how");
