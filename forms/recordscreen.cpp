@@ -545,8 +545,12 @@ void RecordScreen::showRow(int row)
             check->setChecked(stored.toBool());
         else if (declared.widget == Field::Widget::List)
             setListIndex(declared.name, stored.isNull() ? 0 : stored.toInt());
-        else
-            setFieldText(parts.field, displayValue(stored, FieldTag::parse(declared.tag), declared.maxLength, decode));
+        else {
+            // An amount declared with its decimals shows them on every screen.
+            const FieldTag tag = FieldTag::parse(declared.tag);
+            const bool decimals = tag.kind == FieldTag::Kind::Decimal && tag.decimals >= 0;
+            setFieldText(parts.field, displayValue(stored, tag, declared.maxLength, decode || decimals));
+        }
         if (parts.name && declared.lookup)
             showName(declared.name);
     }

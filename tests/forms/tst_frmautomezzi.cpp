@@ -68,10 +68,11 @@ private Q_SLOTS:
             {"txtFields_4", "Data imm.  :", "DATIMM", QDate(2015, 3, 1), "01/03/2015"},
             {"txtFields_5", "Assicurazione : ", "CODASS", "GENERALI", "GENERALI"},
             {"txtFields_7", "Num. Polizza :", "POLIZZA", "P-77", "P-77"},
-            {"txtFields_0", "Importo  :", "importopolizza", 1234.5, "1234,5"},
+            // amounts with their two decimals
+            {"txtFields_0", "Importo  :", "importopolizza", 1234.5, "1234,50"},
             {"txtFields_6", "Scadenza  :", "SCADPOL", QDate(2019, 6, 30), "30/06/2019"},
             {"txtFields_8", "Periodo polizza (mesi ):", "mesipolizza", 6, "6"},
-            {"txtFields_11", "Importo  :", "importobollo", 321.25, "321,25"},
+            {"txtFields_11", "Importo  :", "importobollo", 5200, "5200,00"},
             {"txtFields_10", "Scadenza  :", "SCADBOLLO", QDate(2019, 12, 31), "31/12/2019"},
             {"txtFields_9", "Periodo Bollo (mesi ) :", "mesibollo", 12, "12"},
             {"txtFields_12", "Scadenza Revisione  :", "SCADREVISIONE", QDate(2020, 1, 15), "15/01/2020"},
