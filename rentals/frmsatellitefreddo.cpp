@@ -87,6 +87,12 @@ void FrmSatelliteFreddo::layOutFields(FieldBlock &block)
     int row = 0;
     for (const QString &name : block.names()) {
         QLabel *caption = block.caption(name);
+        // The row's counter is the program's own: the clerk knows a row by its day.
+        if (name == QLatin1String("txtid")) {
+            caption->hide();
+            block.field(name)->hide();
+            continue;
+        }
         if (fields && caption->text() == QLatin1String("/")) {
             fields->insertWidget(fields->count() - 1, caption);
             fields->insertWidget(fields->count() - 1, block.field(name));
