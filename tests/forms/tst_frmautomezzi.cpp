@@ -225,7 +225,7 @@ private Q_SLOTS:
         click("cmdadd");
         line("txtid")->setText("000001");
         click("cmdupdate");
-        // the Part's text, then the field it means
+        // the screen's own text, then the field it means
         QCOMPARE(m_dialogs.texts(), QStringList{"Daro obbligatorio non inserito o non valido\nDescrizione"});
         QCOMPARE(m_dialogs.shown.last().icon, Dialogs::Icon::None);
         QCOMPARE(QApplication::focusWidget(), widget("txtFields_1"));
