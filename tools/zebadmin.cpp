@@ -10,7 +10,6 @@
 #include "tools/zebadmin_genera.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 

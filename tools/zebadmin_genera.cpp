@@ -9,7 +9,6 @@
 
 #include <QCommandLineParser>
 #include <QDate>
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -28,8 +27,10 @@ const char *const help =
     "  --help             mostra questo aiuto\n"
     "\n"
     "Stampa una riga per noleggio (id, numero del DDT, righe scritte o perché è stato saltato)\n"
-    "e il totale. Esce con codice 1 se un noleggio non è stato generato (i suoi movimenti\n"
-    "restano come erano), con codice 2 se gli argomenti non sono validi.\n";
+    "e il totale. Se il file è in uso da un altro programma lo dice e attende; se non accetta\n"
+    "scritture (disco pieno, sola lettura) si ferma e lo dice una volta. Esce con codice 1 se un\n"
+    "noleggio non è stato generato o la generazione si è fermata (i movimenti dei noleggi non\n"
+    "elaborati restano come erano), con codice 2 se gli argomenti non sono validi.\n";
 
 int usage(const QString &problem)
 {
