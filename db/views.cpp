@@ -129,10 +129,16 @@ int adoptInterventiTable(const QSqlDatabase &base)
     return copied;
 }
 
-int ensureInterventiTriggers(const QSqlDatabase &base)
+const QStringList &interventiTriggerNames()
 {
     static const QStringList names = {QStringLiteral("INTERVENTI_insert"), QStringLiteral("INTERVENTI_update"),
                                       QStringLiteral("INTERVENTI_delete")};
+    return names;
+}
+
+int ensureInterventiTriggers(const QSqlDatabase &base)
+{
+    const QStringList &names = interventiTriggerNames();
     const QStringList wanted = interventiTriggers(base);
     int created = 0;
     for (int i = 0; i < names.size(); ++i) {
@@ -174,6 +180,22 @@ int ensureViews(const QSqlDatabase &base)
     if (dialect::isSqlite(base))
         created += ensureInterventiTriggers(base);
     return created;
+}
+
+bool viewsCurrent(const QSqlDatabase &base)
+{
+    if (!hasTable(base, QStringLiteral("Qry_Movimenti")) || !hasTable(base, interventi) || isTable(base, interventi))
+        return false;
+    if (!dialect::isSqlite(base))
+        return true;
+    if (storedSql(base, QStringLiteral("view"), interventi) != interventiView(base))
+        return false;
+    const QStringList wanted = interventiTriggers(base);
+    for (int i = 0; i < wanted.size(); ++i) {
+        if (storedTrigger(base, interventiTriggerNames().at(i)) != wanted.at(i))
+            return false;
+    }
+    return true;
 }
 
 } // namespace db

@@ -1,12 +1,12 @@
 #include "reports/csvoutput.h"
 
+#include "reports/outputfile.h"
 #include "reports/preparedreport.h"
 #include "reports/reporterror.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace reports {
 namespace {
@@ -154,6 +154,7 @@ void addSections(const QList<PreparedSection> &sections, const QVariant *row, QS
             addSections(section.children, row, headings, cells);
             break;
         case SectionLayout::Kind::Signatures:
+        case SectionLayout::Kind::Company:
             break;
         }
     }
@@ -222,15 +223,12 @@ int writeCsv(const PreparedReport &report, const QString &path)
 {
     const CsvTable table = report.kind == ReportDefinition::Kind::Card ? cardTable(report) : listTable(report);
     // Written aside and put in place at the end: a failure leaves any earlier file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(QStringLiteral("Impossibile scrivere il file %1:\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    OutputFile file(path);
     file.write("\xEF\xBB\xBF");
     file.write(csvLine(table.headings));
     for (const QStringList &line : table.lines)
         file.write(csvLine(line));
-    if (!file.commit())
-        throw ReportError(QStringLiteral("Impossibile scrivere il file %1:\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    file.commit();
     return int(table.lines.size());
 }
 

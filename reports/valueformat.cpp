@@ -54,7 +54,9 @@ QString ValueFormat::text(const FormulaValue &value) const
         return yes ? QStringLiteral("Sì") : QStringLiteral("No");
     }
     case Kind::Choice: {
-        const int index = value.kind == V::Number ? int(value.number) : value.text.trimmed().toInt();
+        // A stored number out of the list's reach names no choice (nor a whole number).
+        const bool listed = value.number > -1 && value.number < double(m_choices.size());
+        const int index = value.kind == V::Number ? (listed ? int(value.number) : -1) : value.text.trimmed().toInt();
         return m_choices.value(index);
     }
     case Kind::Mask: {

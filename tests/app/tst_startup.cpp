@@ -47,6 +47,11 @@ private Q_SLOTS:
         // strictly positional: a two-digit year shifts the path into the date field
         QTest::newRow("two-digit year") << prefix + "0109/01/19<db>" << "File database: %cut inesistente!" << none
                                         << "" << "" << "";
+        // a path that holds something else than a company file is named for what it is
+        QTest::newRow("a folder") << prefix + "0109/01/2019<dir>" << "File database: <dir> è una cartella!" << none << ""
+                                  << "09/01/2019" << "";
+        QTest::newRow("an empty file") << prefix + "0109/01/2019<empty>" << "File database: <empty> è vuoto: non è un database"
+                                       << none << "" << "09/01/2019" << "";
         QTest::newRow("invalid date") << prefix + "0132/01/2019<db>" << "Data ricevuta non valida" << info << ""
                                       << "" << "";
         QTest::newRow("unknown operator") << prefix + "9909/01/2019<db>" << "Operatore inesistente: 99" << none << ""
@@ -70,7 +75,15 @@ private Q_SLOTS:
         QFETCH(QString, operatorCode);
 
         CompanyFixture fixture;
-        argument.replace(QStringLiteral("<db>"), fixture.path());
+        const QString empty = fixture.folder() + QStringLiteral("/vuoto.az");
+        QFile emptyFile(empty);
+        QVERIFY(emptyFile.open(QIODevice::WriteOnly));
+        emptyFile.close();
+        for (QString *text : {&argument, &message}) {
+            text->replace(QStringLiteral("<db>"), fixture.path());
+            text->replace(QStringLiteral("<dir>"), fixture.folder());
+            text->replace(QStringLiteral("<empty>"), empty);
+        }
         message.replace(QStringLiteral("%cut"), fixture.path().mid(2));
 
         ProgramState state;

@@ -42,7 +42,7 @@ private Q_SLOTS:
     {
         m_dir.reset(new QTemporaryDir);
         db::closeAll();
-        m_base = db::openCompany(m_dir->filePath(QStringLiteral("old.az")));
+        m_base = db::openCompany(m_dir->filePath(QStringLiteral("old.az")), QString(), db::IfMissing::Create);
         db::createBaseTables(m_base);
     }
     void cleanup()
