@@ -20,7 +20,9 @@ QString displayValue(const QVariant &stored, const FieldTag &tag, int maxLength,
         text = stored.isNull() ? QString() : stored.toString();
         break;
     }
-    return decode ? decodificaTesto(tag, text, maxLength) : text;
+    // A field declared with n decimals always shows them: "90,00", never "90".
+    const bool decimals = tag.kind == FieldTag::Kind::Decimal && tag.decimals >= 0 && !text.isEmpty();
+    return decode || decimals ? decodificaTesto(tag, text, maxLength) : text;
 }
 
 std::optional<QVariant> storedValue(const QString &text, const FieldTag &tag, const QString &workingYear)

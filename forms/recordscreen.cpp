@@ -63,6 +63,7 @@ void RecordScreen::setUp(Definition definition)
     setWindowTitle(m_definition.title);
     m_table = std::make_unique<RecordTable>(m_definition.table);
     m_behaviour = new FieldBehaviour(m_state.workingYear, m_definition.options, this);
+    m_behaviour->setDialogs(&m_dialogs);
     connect(m_behaviour, &FieldBehaviour::fieldEntered, this, &RecordScreen::onFieldEntered);
     connect(m_behaviour, &FieldBehaviour::fieldLeft, this, &RecordScreen::fieldLeft);
 
@@ -136,6 +137,9 @@ void RecordScreen::buildCommands(QBoxLayout *into)
     m_cmdfind = make(options.find, options.find.caption);
     m_cmddelete = make(options.remove, m_deleteCaption);
     m_cmdclose = make(options.close, options.close.caption);
+    // Cancel and exit abandon what was typed; the save checks every field itself.
+    for (QPushButton *command : {m_cmdupdate, m_cmddelete, m_cmdclose})
+        setLeavesFieldsUnchecked(command);
     auto *commands = new QHBoxLayout;
     for (QPushButton *button : {m_cmdadd, m_cmdedit, m_cmdupdate, m_cmdfind, m_cmddelete, m_cmdclose})
         commands->addWidget(button);
@@ -695,10 +699,14 @@ bool RecordScreen::collectValues(QVariantMap *values)
         const QString shown = declared.upperCase ? fieldText(widget).toUpper() : fieldText(widget);
         if (declared.binding == Field::Binding::WrittenWhenFilled && shown.trimmed().isEmpty())
             continue;
-        const std::optional<QVariant> value = storedValue(shown, FieldTag::parse(declared.tag), m_state.workingYear);
+        const FieldTag tag = FieldTag::parse(declared.tag);
+        const std::optional<QVariant> value = storedValue(shown, tag, m_state.workingYear);
         if (!value) {
-            m_dialogs.message(QStringLiteral("Dato inserito non valido"), Dialogs::Icon::Information,
-                              QStringLiteral("Attenzione !"));
+            m_dialogs.message(tag.kind == FieldTag::Kind::Date ? QStringLiteral("Data non valida")
+                              : tag.kind == FieldTag::Kind::Decimal || tag.kind == FieldTag::Kind::Integer
+                                  ? QStringLiteral("Numero non valido nel campo \"%1\": %2").arg(fieldCaption(widget), shown.trimmed())
+                                  : QStringLiteral("Dato inserito non valido"),
+                              Dialogs::Icon::Information, QStringLiteral("Attenzione !"));
             widget->setFocus();
             return false;
         }
@@ -765,7 +773,9 @@ void RecordScreen::save()
     const QScopedValueRollback command(m_inCommand, true);
     if (m_mode == Mode::Browse)
         return;
-    if (!checkMandatory() || !checkBeforeSave())
+    // A date or a figure that does not read is never stored as empty or as another value; the
+    // screen's own checks, with their own messages, come first.
+    if (!checkMandatory() || !checkBeforeSave() || !m_behaviour->checkTypedValues())
         return;
     QWidget *code = field(m_definition.codeField);
     const bool adding = m_mode == Mode::Adding;

@@ -520,9 +520,13 @@ void FrmNoleggiaFreddo::checkField(QWidget *left)
 
 bool FrmNoleggiaFreddo::checkMandatory()
 {
-    // As leaving the date fields would have made them, should the save come first.
-    for (int number : {1, 29, 45, 20, 48})
-        setText(f(number), NormalizzaData(text(f(number)), state().workingYear));
+    // As leaving the date fields would have made them, should the save come first. A text that
+    // is no date never gets here: the save refused it with "Data non valida".
+    for (int number : {1, 29, 45, 20, 48}) {
+        const QString date = NormalizzaData(text(f(number)), state().workingYear);
+        if (!date.isEmpty())
+            setText(f(number), date);
+    }
     rentals::NoteCheckContext context;
     context.year = noteYear();
     context.noteId = mode() == Mode::Editing ? currentId() : 0;
