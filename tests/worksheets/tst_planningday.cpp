@@ -192,7 +192,7 @@ private Q_SLOTS:
         QTest::newRow("rental 0 is none") << with({{"IdNoleggioafreddo", 0}, {"ImportoOLEuro", -50}})
                                           << QStringList{"GRU 50 T", "000001", "ALFA SCAVI", "PONTE", "  8,0", "ROSSI MARIO", "", "-50,00", "", ""};
         QTest::newRow("unknown vehicle and job") << QVariantMap{{"automezzo", "000099"}, {"IDCommessa", 77}, {"OreLavorate", 12.25}}
-                                                 << QStringList{"", "000099", "", "", "  12,3", "", "", "", "", ""};
+                                                 << QStringList{"", "000099", "", "", "  12,25", "", "", "", "", ""};
     }
     void cells()
     {
