@@ -662,12 +662,18 @@ void RecordScreen::codeLeft()
         code->setFocus();
         return;
     }
-    typed = m_definition.padCode ? padCode(typed, declared.maxLength) : typed.toUpper();
+    typed = codeAsStored(typed);
     setFieldText(code, typed);
     if (m_table->find(declared.column, typed) >= 0) {
         m_dialogs.message(QStringLiteral("Codice indicato già esistente"));
         code->setFocus();
     }
+}
+
+QString RecordScreen::codeAsStored(const QString &typed) const
+{
+    const Field &declared = *m_parts.at(m_partIndex.value(m_definition.codeField)).declared;
+    return m_definition.padCode ? padCode(typed, declared.maxLength) : typed.toUpper();
 }
 
 void RecordScreen::showMessage(const Message &message)
@@ -786,8 +792,7 @@ void RecordScreen::save()
             code->setFocus();
             return;
         }
-        if (m_definition.padCode)
-            setFieldText(code, padCode(fieldText(code), m_parts.at(m_partIndex.value(m_definition.codeField)).declared->maxLength));
+        setFieldText(code, codeAsStored(fieldText(code)));
     }
     QVariantMap values;
     if (!collectValues(&values))
@@ -827,6 +832,11 @@ void RecordScreen::save()
     if (!written)
         return;
     const Mode savedMode = m_mode;
+    // The code as it was written, for the message should the row not be found again.
+    QStringList keyTexts;
+    for (const QVariant &part : std::as_const(key))
+        keyTexts << part.toString();
+    const QString savedCode = code ? fieldText(code) : keyTexts.join(QLatin1Char(' '));
     m_state.validated = true;
     m_deleteCaption = deleteCaptionAfterUse;
     setMode(Mode::Browse, m_cmdadd);
@@ -834,8 +844,7 @@ void RecordScreen::save()
     const int row = m_table->findKey(key);
     showRow(row >= 0 ? row : 0);
     if (row < 0) {
-        const QString shown = code ? fieldText(code) : QString();
-        m_dialogs.message(QStringLiteral("Non riesco a leggere record ") + shown, Dialogs::Icon::Information,
+        m_dialogs.message(QStringLiteral("Non riesco a leggere record ") + savedCode, Dialogs::Icon::Information,
                           QStringLiteral("Attenzione"));
     }
     recordSaved(key, savedMode);
@@ -865,10 +874,33 @@ void RecordScreen::cancel()
     showRow(row >= 0 && row < m_table->size() ? row : (m_table->isEmpty() ? -1 : 0));
 }
 
+QString RecordScreen::masterRowName() const
+{
+    const QString name = currentValue(m_definition.masterName).toString().trimmed();
+    return name.isEmpty() ? m_table->key(m_row).value(0).toString() : name;
+}
+
+bool RecordScreen::deleteAllowed()
+{
+    if (!m_definition.master)
+        return true;
+    QString refusal;
+    if (!guarded(QStringLiteral("cmddelete"),
+                 [&] { refusal = deletionRefusal(*m_definition.master, m_table->key(m_row).value(0), masterRowName()); }))
+        return false;
+    if (refusal.isEmpty())
+        return true;
+    m_dialogs.message(refusal, Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+    return false;
+}
+
 bool RecordScreen::confirmDelete()
 {
-    return m_dialogs.question(QStringLiteral("Vuoi proprio cancellare questo record ?"), QStringLiteral("Attenzione"),
-                              false, Dialogs::Icon::Question);
+    const QString question = m_definition.master
+                                  ? QStringLiteral("Vuoi proprio cancellare ") + recordSubject(*m_definition.master, masterRowName())
+                                        + QStringLiteral(" ?")
+                                  : QStringLiteral("Vuoi proprio cancellare questo record ?");
+    return m_dialogs.question(question, QStringLiteral("Attenzione"), false, Dialogs::Icon::Question);
 }
 
 void RecordScreen::remove()

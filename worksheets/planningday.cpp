@@ -4,22 +4,18 @@
 #include "db/query.h"
 #include "db/transaction.h"
 #include "forms/numberformat.h"
+#include "forms/recordusage.h"
 
 #include <QSqlQuery>
 
 namespace worksheets {
 namespace {
 
-// A placeholder as this sheet writes it: nothing but the day, the vehicle and 0 worked hours.
-QString placeholder(const QString &m)
+// A placeholder as this sheet writes it: nothing but the day, the vehicle and 0 worked hours. A
+// zero-hour row carrying anything else (written by another screen or program) is never touched.
+QString placeholder(const char *alias)
 {
-    return QStringLiteral("(COALESCE(%1.OreLavorate, 1) = 0 AND COALESCE(%1.codconto, '') = ''"
-                          " AND COALESCE(%1.IDCommessa, 0) = 0 AND COALESCE(%1.IdNoleggioafreddo, 0) = 0"
-                          " AND NOT %1.FlagNoleggioaFreddo AND COALESCE(%1.OreTrasferta, 0) = 0"
-                          " AND COALESCE(%1.importoollire, 0) = 0 AND COALESCE(%1.Importootlire, 0) = 0"
-                          " AND COALESCE(%1.ImportoOLEuro, 0) = 0 AND COALESCE(%1.importooteuro, 0) = 0"
-                          " AND COALESCE(%1.Note, '') = '')")
-        .arg(m);
+    return placeholderMovement(QLatin1String(alias));
 }
 
 const QString shortCoded = QStringLiteral("a.SIGLABREVE > '0'");
