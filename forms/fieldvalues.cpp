@@ -1,6 +1,9 @@
 #include "forms/fieldvalues.h"
 
 #include "forms/datetext.h"
+#include "forms/numberformat.h"
+
+#include <cmath>
 
 QString displayValue(const QVariant &stored, const FieldTag &tag, int maxLength, bool decode)
 {
@@ -40,9 +43,11 @@ std::optional<QVariant> storedValue(const QString &text, const FieldTag &tag, co
     case FieldTag::Kind::Integer: {
         if (empty)
             return QVariant(QMetaType(QMetaType::LongLong));
-        bool ok = false;
-        const qlonglong number = text.trimmed().toLongLong(&ok);
-        return ok ? std::optional<QVariant>(number) : std::nullopt;
+        // Read as any figure ("12.500" grouped is a whole number); decimals are refused.
+        const std::optional<double> number = readNumber(text);
+        if (!number || *number != std::floor(*number) || std::fabs(*number) > 9e15)
+            return std::nullopt;
+        return QVariant(qlonglong(*number));
     }
     case FieldTag::Kind::Decimal: {
         if (empty)

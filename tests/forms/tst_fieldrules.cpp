@@ -260,6 +260,8 @@ private Q_SLOTS:
         QTest::newRow("date invalid") << "DAT" << "31022019" << false << QVariant();
         QTest::newRow("whole") << "INT" << "12" << true << QVariant(qlonglong(12));
         QTest::newRow("whole empty") << "INT" << "" << true << QVariant(QMetaType(QMetaType::LongLong));
+        QTest::newRow("whole grouped") << "INT" << "1.500.000" << true << QVariant(qlonglong(1500000));
+        QTest::newRow("whole with decimals") << "INT" << "12,5" << false << QVariant();
         QTest::newRow("decimal") << "DEC=2" << "1234,5" << true << QVariant(1234.5);
         QTest::newRow("decimal two commas") << "DEC" << "1,2,3" << false << QVariant();
         // read as an Italian clerk means it: points group thousands before a comma, a lone
