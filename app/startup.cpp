@@ -93,8 +93,9 @@ bool runStartup(ProgramState &state, const QString &argument, const QDate &today
     state.reportFolder = folderOverride.isEmpty() ? reportFolderOf(path) : folderOverride;
 
     db::openCompany(path, state.companyPassword);
-    if (db::CercaValore(QString(), QStringLiteral("SELECT codice FROM operatori WHERE codice = ?"),
-                        {state.operatorCode})
+    // The code arrives upper-cased; the accounting suite may keep it in lower case ("ab").
+    if (db::CercaValore(QString(), QStringLiteral("SELECT codice FROM operatori WHERE UPPER(codice) = ?"),
+                        {state.operatorCode.toUpper()})
             .isEmpty()) {
         dialogs.message(QStringLiteral("Operatore inesistente: ") + state.operatorCode);
         return false;

@@ -68,6 +68,8 @@ FrmFreddoGeneraMov::FrmFreddoGeneraMov(ProgramState &state, Dialogs &dialogs, Op
     m_zeb->setObjectName(QStringLiteral("chkGenerainZebMov"));
 
     auto *behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
+
+    behaviour->setDialogs(&m_dialogs);
     m_day = createDateField(this, QStringLiteral("txtfields_1"), behaviour);
     m_day->setText(m_state.workingDate);
     auto *dayLabel = new QLabel(QStringLiteral("&Giorno della lista:"), this);

@@ -65,6 +65,7 @@ DailyGeneration::DailyGeneration(const QSqlDatabase &base, GenerationOptions opt
       m_notes(db::prepare(base, QStringLiteral("SELECT DATA, NOTE FROM FREDDO_NOTE WHERE IDFREDDO = ? ORDER BY ID"))),
       m_deleteFreddo(db::prepare(base, QStringLiteral("DELETE FROM FREDDO_MOVIMENTI") + dailyRows)),
       m_deleteZeb(db::prepare(base, QStringLiteral("DELETE FROM ZEB_MOVIMENTI") + dailyRows)),
+      m_zebRows(db::prepare(base, QStringLiteral("SELECT COUNT(*) FROM ZEB_MOVIMENTI") + dailyRows)),
       m_writer(std::make_unique<MovementWriter>(base))
 {
 }
@@ -151,8 +152,16 @@ RentalOutcome DailyGeneration::run(long rentalId)
 
 int DailyGeneration::rebuild(const Rental &rental)
 {
+    // A rental whose daily rows are in ZEB_MOVIMENTI (an earlier run wrote them there) has them
+    // rebuilt there too, whatever this run was asked: the two tables never tell two stories.
+    bool alsoZeb = m_options.alsoZeb;
+    if (!alsoZeb) {
+        db::run(m_zebRows, {qlonglong(rental.id), false});
+        alsoZeb = m_zebRows.next() && m_zebRows.value(0).toInt() > 0;
+        m_zebRows.finish();
+    }
     db::run(m_deleteFreddo, {qlonglong(rental.id), false});
-    if (m_options.alsoZeb)
+    if (alsoZeb)
         db::run(m_deleteZeb, {qlonglong(rental.id), false});
 
     // The hand-over day and the return day belong to the note's transport rows.
@@ -169,7 +178,7 @@ int DailyGeneration::rebuild(const Rental &rental)
     row.travelHours = 0.0;
     row.group = QString(QLatin1String(""));
     row.rentalId = rental.id;
-    m_writer->start(row, m_options.alsoZeb);
+    m_writer->start(row, alsoZeb);
 
     // The daily amount carries from day to day: a day with a rate replaces it for the days after.
     double amount = rental.amount;

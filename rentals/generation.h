@@ -23,7 +23,8 @@ class MovementWriter;
 
 struct GenerationOptions {
     QDate workingDate;
-    bool alsoZeb = false;    // the rows go into ZEB_MOVIMENTI too
+    bool alsoZeb = false;    // the rows go into ZEB_MOVIMENTI too (they always do for a rental
+                             // whose daily rows are there already)
 };
 
 struct RentalOutcome {
@@ -74,6 +75,7 @@ private:
     QSqlQuery m_notes;
     QSqlQuery m_deleteFreddo;
     QSqlQuery m_deleteZeb;
+    QSqlQuery m_zebRows;
     std::unique_ptr<MovementWriter> m_writer;
     RentalDays m_days;
 };

@@ -1,5 +1,6 @@
 #include "reports/csvoutput.h"
 
+#include "forms/numberformat.h"
 #include "reports/outputfile.h"
 #include "reports/preparedreport.h"
 #include "reports/reporterror.h"
@@ -50,10 +51,7 @@ QString cellOf(const PreparedColumn &column, const QVariant *row)
 
 double numberOf(const PreparedColumn &column, const QVariant *row)
 {
-    const FormulaValue value = column.value.formula->value(row);
-    if (value.kind == FormulaValue::Kind::Number)
-        return value.number;
-    return value.kind == FormulaValue::Kind::Text ? value.text.trimmed().toDouble() : 0;
+    return column.value.format.printedNumber(column.value.formula->value(row));
 }
 
 CsvTable listTable(const PreparedReport &report)
@@ -173,10 +171,25 @@ CsvTable cardTable(const PreparedReport &report)
     return table;
 }
 
-QByteArray csvLine(const QStringList &values)
+// A text a spreadsheet would take for a formula ("=HYPERLINK(...)", "+39 030 123", "-2+3",
+// "@SUM(A1)", or one starting with a tab or a carriage return) is written after an apostrophe,
+// so that it is shown as the text it is; a figure ("-3", "-1234,50") stays a figure.
+QString spreadsheetText(const QString &cell)
+{
+    if (cell.isEmpty())
+        return cell;
+    const QChar first = cell.front();
+    const bool risky = first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
+    if (!risky || (first == u'-' && cell == cell.trimmed() && readNumber(cell)))
+        return cell;
+    return QLatin1Char('\'') + cell;
+}
+
+QByteArray csvLine(const QStringList &cells)
 {
     QStringList quoted;
-    for (const QString &value : values) {
+    for (const QString &cell : cells) {
+        const QString value = spreadsheetText(cell);
         if (value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('"')) || value.contains(QLatin1Char('\n'))
             || value.contains(QLatin1Char('\r')))
             quoted << QLatin1Char('"') + QString(value).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');

@@ -31,6 +31,16 @@ ValueFormat ValueFormat::parse(const QString &text)
     return format;
 }
 
+double ValueFormat::printedNumber(const FormulaValue &value) const
+{
+    double number = 0;
+    if (value.kind == V::Number)
+        number = value.number;
+    else if (value.kind == V::Text)
+        number = value.text.trimmed().toDouble();
+    return m_kind == Kind::Mask ? roundedToMask(number, m_mask) : number;
+}
+
 QString ValueFormat::numberText(double value) const
 {
     return formatNumber(value, m_mask);

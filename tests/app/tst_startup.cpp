@@ -105,6 +105,30 @@ private Q_SLOTS:
             QCOMPARE(state.operatorCode, operatorCode);
     }
 
+    // Operator codes compare without regard to letter case: the argument arrives upper-cased,
+    // the accounting suite may keep the code in lower case.
+    void operatorInAnyCase_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("given");
+
+        QTest::newRow("stored lower, given lower") << "ab" << "ab";
+        QTest::newRow("stored lower, given upper") << "ab" << "AB";
+        QTest::newRow("stored mixed") << "Ab" << "aB";
+    }
+    void operatorInAnyCase()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, given);
+        CompanyFixture fixture;
+        fixture.exec(QStringLiteral("INSERT INTO operatori (codice) VALUES (?)"), {stored});
+        ProgramState state;
+        ScriptedDialogs dialogs;
+        QVERIFY(runStartup(state, prefix + given + "09/01/2019" + fixture.path(), today, db::Settings(), dialogs));
+        QCOMPARE(dialogs.texts(), QStringList());
+        QCOMPARE(state.operatorCode, given.toUpper());
+    }
+
     void validStartFillsTheState()
     {
         CompanyFixture fixture;

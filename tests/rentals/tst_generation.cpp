@@ -224,8 +224,9 @@ private Q_SLOTS:
         QCOMPARE(summary.rows(), 2);
     }
 
-    // Every run rebuilds the same daily rows; the note's transport rows are never touched, and
-    // the general movements only when asked for.
+    // Every run rebuilds the same daily rows; the note's transport rows are never touched. The
+    // general movements get the rows when asked for, and are kept in step whenever they hold the
+    // rental's daily rows: the two tables never tell two stories.
     void repeatedRunsGiveTheSameRows()
     {
         CompanyFixture f;
@@ -242,12 +243,20 @@ private Q_SLOTS:
         QCOMPARE(rentalrows::movements(QStringLiteral("FREDDO_MOVIMENTI"), 1), expected);
         QCOMPARE(rentalrows::movements(QStringLiteral("ZEB_MOVIMENTI"), 1), expected);
 
-        // without the general movements: their rows stay as the last run with them left them
+        // not asked for the general movements, which hold the rental's daily rows: rebuilt there too
         f.exec(QStringLiteral("DELETE FROM FREDDO_FERMATE"));
         generateRentals(f.base(), {1}, on(march(12)));
-        QCOMPARE(rentalrows::dailyRows(1), (QStringList{"08/03 8 100", "09/03 0 0", "10/03 8 100", "11/03 8 100",
-                                                        "12/03 8 100"}));
-        QCOMPARE(rentalrows::movements(QStringLiteral("ZEB_MOVIMENTI"), 1), expected);
+        const QStringList rebuilt{"08/03 8 100", "09/03 0 0", "10/03 8 100", "11/03 8 100", "12/03 8 100"};
+        QCOMPARE(rentalrows::dailyRows(1), rebuilt);
+        QCOMPARE(rentalrows::dailyRows(1, QStringLiteral("ZEB_MOVIMENTI")), rebuilt);
+        QCOMPARE(rentalrows::movements(QStringLiteral("ZEB_MOVIMENTI"), 1, QStringLiteral(" AND FlagNoleggioaFreddo = 1")),
+                 QStringList{"T 07/03 8 100"});
+
+        // a rental whose daily rows were never written there gets none
+        add(f, {rentalrows::Note{.id = 2, .number = 2, .handOver = march(10)}, {}, {}, {}});
+        generateRentals(f.base(), {2}, on(march(12)));
+        QCOMPARE(rentalrows::dailyRows(2), (QStringList{"11/03 8 100", "12/03 8 100"}));
+        QCOMPARE(rentalrows::dailyRows(2, QStringLiteral("ZEB_MOVIMENTI")), QStringList());
     }
 
     // The columns of a daily row, alike in both tables; each row carries the year of its own day.

@@ -274,6 +274,26 @@ private Q_SLOTS:
             QVERIFY2(!text.contains(absent), qPrintable(absent + " in:\n" + text));
     }
 
+    // The day's rental movements print the accompanying transfer rows' hours and amounts too,
+    // and count them in the totals; hours with their two decimals.
+    void dayListWithTransfers()
+    {
+        CompanyFixture fixture;
+        addFleet(fixture);
+        addRental(fixture);
+        fixture.exec("INSERT INTO FREDDO_MOVIMENTI (datareg, codconto, IDCommessa, automezzo, autista, OreLavorate, "
+                     "OreTrasferta, importoollire, Importootlire, Note, FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES "
+                     "('2019-03-11', '01040001', 7, '000001', '000002', 0, 2.25, 0, 130.5, 'TRASPORTO', 1, 1)");
+        const QString pdf = fixture.folder() + QStringLiteral("/giorno.pdf");
+        const Run run = zebadmin(QStringList{"stampa", fixture.path(), "--pdf", pdf, "--codice", "370", "--dadata", "11/03/2019"});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out, QStringLiteral("Creato %1: 1 pagina, 2 righe stampate\n").arg(pdf));
+        const QString text = pdfText(pdf).simplified();
+        for (const QString &expected : {"TRASPORTO", "Ore trasf.", "Imp. trasf.", "2,25", "130,50", "8,00", "100,00"})
+            QVERIFY2(text.contains(expected), qPrintable(expected + " in:\n" + text));
+        QVERIFY2(text.contains("Totale generale (2 righe) 8,00 100,00 2,25 130,50"), qPrintable(text));
+    }
+
     void failures_data()
     {
         QTest::addColumn<QStringList>("arguments"); // "<db>" and "<pdf>" stand for the fixture's files
