@@ -211,7 +211,8 @@ bool viewsCurrent(const QSqlDatabase &base)
         return false;
     if (!dialect::isSqlite(base))
         return true;
-    if (storedSql(base, QStringLiteral("view"), interventi) != interventiView(base))
+    if (storedSql(base, QStringLiteral("view"), QStringLiteral("Qry_Movimenti")) != QLatin1String(movimentiView)
+        || storedSql(base, QStringLiteral("view"), interventi) != interventiView(base))
         return false;
     const QStringList wanted = interventiTriggers(base);
     for (int i = 0; i < wanted.size(); ++i) {
