@@ -2,11 +2,10 @@
 
 #include "db/dberror.h"
 #include "forms/dialogs.h"
+#include "forms/fieldbehaviour.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -51,31 +50,6 @@ void AvvisoObbligatorio(Dialogs &dialogs, QWidget *field)
 {
     refuseField(dialogs, field, QStringLiteral("Dato obbligatorio"), Dialogs::Icon::Information,
                 QStringLiteral("Attenzione!"));
-}
-
-QString fieldCaption(const QWidget *field)
-{
-    if (!field)
-        return QString();
-    QString caption = field->accessibleName();
-    if (caption.isEmpty()) {
-        const auto labels = field->window()->findChildren<QLabel *>();
-        for (const QLabel *label : labels) {
-            if (label->buddy() == field) {
-                caption = label->text();
-                break;
-            }
-        }
-    }
-    if (caption.isEmpty()) {
-        if (const auto *button = qobject_cast<const QAbstractButton *>(field))
-            caption = button->text();
-    }
-    caption.remove(QLatin1Char('&'));
-    caption = caption.trimmed();
-    while (caption.endsWith(QLatin1Char(':')))
-        caption = caption.chopped(1).trimmed();
-    return caption;
 }
 
 void refuseField(Dialogs &dialogs, QWidget *field, const QString &text, Dialogs::Icon icon, const QString &title)

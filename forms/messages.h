@@ -26,11 +26,6 @@ bool guardedStep(Dialogs &dialogs, const QString &source, const std::function<vo
 // when given, on a second line and the focus there.
 void AvvisoObbligatorio(Dialogs &dialogs, QWidget *field = nullptr);
 
-// The caption a field is known by on its screen, without its Alt letter and closing colon:
-// what it says to assistive tools (a field under a column heading), else its label, else the
-// text of a check box.
-QString fieldCaption(const QWidget *field);
-
 // Refuses what a field holds: the message with the field's caption as its second line, then the
 // focus in that field, for the user to mend it.
 void refuseField(Dialogs &dialogs, QWidget *field, const QString &text, Dialogs::Icon icon = Dialogs::Icon::Information,

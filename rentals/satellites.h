@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QSqlDatabase>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -63,5 +64,10 @@ struct DatedRow {
 // The row Find moves to for a day: the first whose day it is, or whose range holds it; -1 when
 // no row has the day.
 int rowOfDay(const QList<DatedRow> &rows, const QDate &day);
+
+// Deletes the rental's rates, stops, notes and invoices, in the caller's transaction (the
+// deletion of its delivery note): nothing is left hanging off a note that is gone. Returns the
+// rows deleted. Throws db::DbError.
+int deleteSatelliteRows(const QSqlDatabase &base, long rentalId);
 
 } // namespace rentals
