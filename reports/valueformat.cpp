@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace reports {
 
 using V = FormulaValue::Kind;
@@ -22,6 +24,8 @@ ValueFormat ValueFormat::parse(const QString &text)
         format.m_kind = Kind::Time;
     } else if (trimmed == QLatin1String("fattura")) {
         format.m_kind = Kind::Invoice;
+    } else if (trimmed == QLatin1String("commessa")) {
+        format.m_kind = Kind::Job;
     } else if (trimmed == QLatin1String("sino")) {
         format.m_kind = Kind::YesNo;
     } else if (text.startsWith(QLatin1String("elenco:"))) {
@@ -31,7 +35,7 @@ ValueFormat ValueFormat::parse(const QString &text)
         format.m_kind = Kind::Mask;
         format.m_mask = text;
     } else {
-        throw ReportError(QStringLiteral("formato \"%1\" non previsto (data, ora, fattura, sino, elenco:..., maschera numerica)").arg(text));
+        throw ReportError(QStringLiteral("formato \"%1\" non previsto (data, ora, fattura, commessa, sino, elenco:..., maschera numerica)").arg(text));
     }
     return format;
 }
@@ -71,6 +75,12 @@ QString ValueFormat::text(const FormulaValue &value) const
         // "0" is how a row says it has no invoice yet.
         const QString number = value.kind == V::Number ? QString::number(value.number, 'g', 15) : value.text.trimmed();
         return number == QLatin1String("0") ? QString() : number;
+    }
+    case Kind::Job: {
+        // Six digits, as every screen shows a job; a text that is no number stays as it is.
+        bool ok = value.kind == V::Number;
+        const double number = ok ? value.number : value.text.trimmed().toDouble(&ok);
+        return ok && number == std::floor(number) ? jobCodeText(qlonglong(number)) : value.text;
     }
     case Kind::YesNo: {
         const bool yes = value.kind == V::Bool ? value.flag

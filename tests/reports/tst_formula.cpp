@@ -88,6 +88,11 @@ private Q_SLOTS:
         QTest::newRow("no invoice, a number") << "fattura" << QVariant(0) << "";
         QTest::newRow("an invoice") << "fattura" << QVariant(QStringLiteral(" FT12 ")) << "FT12";
         QTest::newRow("invoice 10") << "fattura" << QVariant(10) << "10";
+        // a job as every screen shows it
+        QTest::newRow("job") << "commessa" << QVariant(7) << "000007";
+        QTest::newRow("job stored as text") << "commessa" << QVariant(QStringLiteral("123")) << "000123";
+        QTest::newRow("no job") << "commessa" << QVariant(0) << "";
+        QTest::newRow("job that is no number") << "commessa" << QVariant(QStringLiteral("X1")) << "X1";
     }
     void valueFormats()
     {
