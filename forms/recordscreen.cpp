@@ -42,8 +42,8 @@ const QString deleteCaptionAfterUse = QStringLiteral("&Cancella");
 RecordScreen::RecordScreen(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent)
     : QDialog(parent), m_state(state), m_dialogs(dialogs), m_opener(opener)
 {
-    // The screen is left only through its exit command: no close button, Esc ignored. It can
-    // be resized.
+    // The screen is left only through its exit command, or Esc doing what it does: no close
+    // button. It can be resized.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint)
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
 }
