@@ -91,6 +91,8 @@ QString DayBar::day() const
 void DayBar::setDay(const QString &day)
 {
     m_txtDataSys->setText(day);
+    if (m_goToFollowsDay)
+        m_txtvaiAllaData->setText(day);
 }
 
 void DayBar::setGoToDate(const QString &day)
@@ -118,4 +120,6 @@ void DayBar::goToDate()
     m_txtvaiAllaData->setText(m_state.pickedDate);
     if (m_state.pickedDate.size() == 10)
         Q_EMIT dayChosen(m_state.pickedDate);
+    if (m_goToFollowsDay)
+        m_txtvaiAllaData->setText(day());
 }

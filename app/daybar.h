@@ -28,6 +28,9 @@ public:
     QString day() const;
     void setDay(const QString &day);
     void setGoToDate(const QString &day);
+    // The go-to box shows the day shown, whatever moved it (the main window); otherwise it
+    // keeps what the calendar last gave.
+    void setGoToFollowsDay(bool follows) { m_goToFollowsDay = follows; }
 
     // A control of the window's own, after the refresh command.
     void addControl(QWidget *control);
@@ -46,4 +49,5 @@ private:
     QLineEdit *m_txtDataSys = nullptr;
     QLineEdit *m_txtvaiAllaData = nullptr;
     QHBoxLayout *m_layout = nullptr;
+    bool m_goToFollowsDay = false;
 };

@@ -76,7 +76,6 @@ FrmPianificazione::FrmPianificazione(ProgramState &state, Dialogs &dialogs, Open
     setCentralWidget(central);
     placeWindow(this, QSize(1350, 700));
 
-    m_dayBar->setGoToDate(m_state.workingDate);
     showDay(m_state.workingDate);
     m_grid->setFocus();
 }
@@ -84,10 +83,12 @@ FrmPianificazione::FrmPianificazione(ProgramState &state, Dialogs &dialogs, Open
 QWidget *FrmPianificazione::buildDayBar(QWidget *parent)
 {
     m_dayBar = new DayBar(m_state, m_opener, {QStringLiteral("Se&leziona una data"), QStringLiteral("Agg&iorna")}, parent);
+    m_dayBar->setGoToFollowsDay(true);
     connect(m_dayBar, &DayBar::dayChosen, this, &FrmPianificazione::showDay);
     connect(m_dayBar, &DayBar::refreshRequested, this, &FrmPianificazione::fillGrid);
     m_chkordxcli = new QCheckBox(QStringLiteral("&Ordina per cliente/commessa"));
     m_chkordxcli->setObjectName(QStringLiteral("chkordxcli"));
+    connect(m_chkordxcli, &QCheckBox::toggled, this, &FrmPianificazione::fillGrid);
     m_dayBar->addControl(m_chkordxcli);
     return m_dayBar;
 }
@@ -103,6 +104,7 @@ QWidget *FrmPianificazione::buildCommands(QWidget *parent)
         QString name, caption;
         QStringList screens;
         std::function<void()> handler;
+        QString tip; // what a caption that does not say it does
     };
     const QList<Command> commands = {
         {QStringLiteral("cmdRapportino"), QStringLiteral("&Rapportino"), {workReportScreen}, [this] { newWorkReport(); }},
@@ -117,14 +119,20 @@ QWidget *FrmPianificazione::buildCommands(QWidget *parent)
         {QStringLiteral("CmdAutisti"), QStringLiteral("&Autisti"), {QStringLiteral("frmautisti")}, {}},
         {QStringLiteral("cmdOspiti"), QStringLiteral("Auto&mezzi"), {QStringLiteral("frmautomezzi")}, {}},
         {QStringLiteral("CmdStampe"), QStringLiteral("Stam&pe Rapportini"), {QStringLiteral("Frmprintnoleggi2019")}, {}},
-        {QStringLiteral("Command1"), QStringLiteral("&NUOVO!"), {QStringLiteral("frmplanning_Automezzi")}, {}},
+        {QStringLiteral("Command1"), QStringLiteral("&NUOVO!"), {QStringLiteral("frmplanning_Automezzi")}, {},
+         QStringLiteral("Apre il planning giornaliero degli automezzi")},
         {QStringLiteral("cmdDatiAzienda"), QStringLiteral("Dati a&zienda"), {QStringLiteral("frmdatiazienda")}, {}},
     };
     for (const Command &command : commands) {
         QPushButton *button = addCommand(panel, command.name, command.caption, command.screens);
+        button->setToolTip(command.tip);
         const QString screen = command.screens.first();
         const std::function<void()> handler = command.handler ? command.handler : [this, screen] { m_opener.open(screen, this); };
-        connect(button, &QPushButton::clicked, this, handler);
+        // Whatever was saved or deleted on the way shows in the day's documents at once.
+        connect(button, &QPushButton::clicked, this, [this, handler] {
+            handler();
+            fillGrid();
+        });
         layout->addWidget(button);
     }
     layout->addStretch(1);
@@ -192,6 +200,7 @@ void FrmPianificazione::openRow(int row)
         return;
     case RowAction::OpenWorkReport:
         openWorkReport();
+        fillGrid();
         return;
     }
 }
@@ -210,7 +219,6 @@ void FrmPianificazione::openWorkReport()
     if (!m_opener.canOpen(workReportScreen))
         return;
     m_opener.open(workReportScreen, this);
-    fillGrid();
 }
 
 void FrmPianificazione::closeEvent(QCloseEvent *event)

@@ -323,7 +323,7 @@ private:
                           "EMAIL", "LOGO"});
         azienda.add({1, QStringLiteral("Torva Gru e Noleggi S.r.l."), QStringLiteral("Via dell'Artigianato 14"),
                      QStringLiteral("25030"), QStringLiteral("Castel Mella"), QStringLiteral("BS"),
-                     QStringLiteral("03456780179"), QStringLiteral("03456780179"), QStringLiteral("030 2581470"),
+                     QStringLiteral("03456780174"), QStringLiteral("03456780174"), QStringLiteral("030 2581470"),
                      QStringLiteral("ufficio@torvagru.it"), logo.readAll()});
     }
 

@@ -12,6 +12,7 @@ const char *const passwordKey = "database/password";
 const char *const reportDatabaseKey = "reports/database";
 const char *const reportFolderKey = "reports/folder";
 const char *const documentsFolderKey = "documents/folder";
+const char *const savedReportsKey = "reports/saved";
 const QString windowsGroup = QStringLiteral("windows/");
 
 QString defaultReportDatabase()
@@ -58,6 +59,21 @@ QString Settings::reportFolderOverride() const
 QString Settings::documentsFolder(const QString &companyFile) const
 {
     return value(documentsFolderKey, QFileInfo(companyFile).absoluteDir().filePath(QStringLiteral("Documenti")));
+}
+
+QString Settings::savedReportsFolder() const
+{
+    const QString folder = value(savedReportsKey, QString());
+    // A folder since removed (a USB key taken out) gives way to the documents folder.
+    return !folder.isEmpty() && QFileInfo(folder).isDir()
+               ? folder
+               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void Settings::setSavedReportsFolder(const QString &folder) const
+{
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.setValue(QLatin1String(savedReportsKey), folder);
 }
 
 QByteArray Settings::windowGeometry(const QString &screen) const

@@ -20,6 +20,10 @@ public:
     // Folder of the job orders' documents, one folder a job; by default "Documenti" beside the
     // company file.
     QString documentsFolder(const QString &companyFile) const;
+    // Folder where the last report was saved as PDF or CSV; the next save opens there. By
+    // default the user's documents folder.
+    QString savedReportsFolder() const;
+    void setSavedReportsFolder(const QString &folder) const;
 
     // Where and how large a screen was left the last time (as QWidget::saveGeometry gives it),
     // by the screen's name; empty when it was never closed.

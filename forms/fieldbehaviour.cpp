@@ -4,6 +4,7 @@
 #include "forms/fieldrules.h"
 #include "forms/numberformat.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,12 +100,26 @@ bool numberUnreadable(const QWidget *field, const QString &text)
     return tagOf(field).kind == FieldTag::Kind::Integer && *number != std::floor(*number);
 }
 
-QString numberRefusal(const QWidget *field)
+// A time field holds "hh:mm"; "0730" and "7.30" are read as such.
+bool timeUnreadable(const QWidget *field, const QString &text)
 {
-    return QStringLiteral("Numero non valido nel campo \"%1\": %2").arg(fieldCaption(field), fieldText(field).trimmed());
+    return tagOf(field).kind == FieldTag::Kind::Time && qobject_cast<const QLineEdit *>(field)
+           && !text.trimmed().isEmpty() && NormalizzaOra(text).isEmpty();
+}
+
+QString timeRefusal()
+{
+    return QStringLiteral("Ora non valida: indicare ore e minuti, per esempio 0730 o 7:30");
 }
 
 } // namespace
+
+QString numberRefusal(const QWidget *field, const QString &text)
+{
+    const QString caption = fieldCaption(field);
+    return QStringLiteral("Numero non valido nel campo \"%1\": %2")
+        .arg(caption.isEmpty() ? field->objectName() : caption, text.trimmed());
+}
 
 void setFieldTag(QWidget *field, const QString &tag)
 {
@@ -133,20 +148,27 @@ void setLeavesFieldsUnchecked(QWidget *command)
 
 QString fieldCaption(const QWidget *field)
 {
+    if (!field)
+        return QString();
     QString caption = field->accessibleName();
     if (caption.isEmpty()) {
-        const QWidget *window = field->window();
-        for (const QLabel *label : window->findChildren<QLabel *>()) {
+        const auto labels = field->window()->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
             if (label->buddy() == field) {
                 caption = label->text();
                 break;
             }
         }
     }
+    if (caption.isEmpty()) {
+        if (const auto *button = qobject_cast<const QAbstractButton *>(field))
+            caption = button->text();
+    }
     caption.remove(QLatin1Char('&'));
-    caption.remove(QLatin1Char(':'));
     caption = caption.simplified();
-    return caption.isEmpty() ? field->objectName() : caption;
+    while (caption.endsWith(QLatin1Char(':')))
+        caption = caption.chopped(1).trimmed();
+    return caption;
 }
 
 QString fieldText(const QWidget *field)
@@ -215,6 +237,19 @@ bool mandatoryMissing(const QWidget *field)
 FieldBehaviour::FieldBehaviour(const QString &workingYear, Options options, QObject *parent)
     : QObject(parent), m_workingYear(workingYear), m_options(options)
 {
+    // A check, a pick list or an error box may move the focus while its box holds the window's
+    // activation: the field left then gets no focus event of its own, and would stay yellow.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (m_painted && now && now != m_painted && now->window() == m_painted->window())
+            unpaint();
+    });
+}
+
+void FieldBehaviour::unpaint()
+{
+    if (m_painted)
+        paintEntered(m_painted, false);
+    m_painted = nullptr;
 }
 
 void FieldBehaviour::install(QWidget *field)
@@ -383,6 +418,9 @@ void FieldBehaviour::entered(QWidget *field)
         return;
     Q_EMIT fieldEntered(field);
     m_entered = field;
+    if (m_painted != field)
+        unpaint();
+    m_painted = field;
     paintEntered(field, true);
     auto *line = qobject_cast<QLineEdit *>(field);
     if (!line)
@@ -410,6 +448,21 @@ bool FieldBehaviour::dateLeft(QWidget *field, bool refuse)
     return false;
 }
 
+bool FieldBehaviour::timeLeft(QWidget *field, bool refuse)
+{
+    const QString typed = fieldText(field);
+    if (!timeUnreadable(field, typed)) {
+        setFieldText(field, NormalizzaOra(typed));
+        return true;
+    }
+    // Kept as typed, for the user to mend it or for the save to refuse it.
+    if (!m_dialogs || !refuse)
+        return true;
+    m_dialogs->message(timeRefusal(), Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 bool FieldBehaviour::numberLeft(QWidget *field, bool refuse)
 {
     const QString typed = fieldText(field);
@@ -417,7 +470,7 @@ bool FieldBehaviour::numberLeft(QWidget *field, bool refuse)
         // Kept as typed for the clerk to mend; a save refuses it too.
         if (!m_dialogs || !refuse)
             return true;
-        m_dialogs->message(numberRefusal(field), Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+        m_dialogs->message(numberRefusal(field, fieldText(field)), Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
         field->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -439,6 +492,8 @@ QWidget *FieldBehaviour::unreadableField() const
             return field;
         if (holdsNumber(field) && numberUnreadable(field, fieldText(field)))
             return field;
+        if (timeUnreadable(field, fieldText(field)))
+            return field;
     }
     return nullptr;
 }
@@ -449,8 +504,10 @@ bool FieldBehaviour::checkTypedValues()
     if (!field)
         return true;
     if (m_dialogs) {
-        m_dialogs->message(holdsDate(field) ? QStringLiteral("Data non valida") : numberRefusal(field),
-                           Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+        const QString refusal = holdsDate(field)                          ? QStringLiteral("Data non valida")
+                                : timeUnreadable(field, fieldText(field)) ? timeRefusal()
+                                                                          : numberRefusal(field, fieldText(field));
+        m_dialogs->message(refusal, Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
     }
     field->setFocus(Qt::OtherFocusReason);
     return false;
@@ -459,6 +516,8 @@ bool FieldBehaviour::checkTypedValues()
 void FieldBehaviour::left(QWidget *field)
 {
     paintEntered(field, false);
+    if (m_painted == field)
+        m_painted = nullptr;
     // A field the focus only passed through (moved on by a check of another field) has
     // nothing to check.
     if (m_entered != field)
@@ -471,6 +530,8 @@ void FieldBehaviour::left(QWidget *field)
     if (date && !dateLeft(field, refuse))
         return;
     if (holdsNumber(field) && !numberLeft(field, refuse))
+        return;
+    if (tagOf(field).kind == FieldTag::Kind::Time && !timeLeft(field, refuse))
         return;
     // A date is digits and slashes; a text that is no date stays exactly as typed.
     if (!date && field->property(upperProperty).toBool()) {

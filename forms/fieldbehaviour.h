@@ -34,9 +34,14 @@ void setKeyFilter(QWidget *field, KeyFilter filter);
 // leaving a field for it refuses nothing typed there, so the clerk is told once or not at all.
 void setLeavesFieldsUnchecked(QWidget *command);
 
-// What the user calls a field: its accessible name, else its caption label (the buddy), without
-// the accelerator and the colon ("Ore lavorate 1", "Costo").
+// What the user calls a field, without its Alt letter and closing colon ("Ore lavorate 1",
+// "Costo"): what it says to assistive tools (a field under a column heading), else its caption
+// label (the buddy), else the text of a check box; empty when it has none.
 QString fieldCaption(const QWidget *field);
+
+// The refusal of a text that is no number, naming the field: "Numero non valido nel campo
+// "Costo": 7,5 ore".
+QString numberRefusal(const QWidget *field, const QString &text);
 
 // A field's text, for single-line fields and multi-line notes alike; a list's chosen item.
 // A single-line field given a text keeps it whole, however long (its length limits typing only),
@@ -118,12 +123,18 @@ private:
     // The number rule on leaving: shows the figure as read; false when the text is no number
     // and the focus was sent back (only when refuse is set).
     bool numberLeft(QWidget *field, bool refuse);
+    // The time rule on leaving: "0730" becomes "07:30"; false when the text is no time and the
+    // focus was sent back (only when refuse is set).
+    bool timeLeft(QWidget *field, bool refuse);
+    // The field painted yellow goes back to its colour.
+    void unpaint();
 
     QString m_workingYear;
     Options m_options;
     Dialogs *m_dialogs = nullptr;
     QList<QPointer<QWidget>> m_fields;
     QPointer<QWidget> m_entered;
+    QPointer<QWidget> m_painted; // the one field shown yellow
     bool m_delivering = false;
 };
 

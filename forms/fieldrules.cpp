@@ -4,6 +4,7 @@
 #include "forms/numberformat.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace {
 
@@ -58,6 +59,32 @@ QString NormalizzaData(const QString &text, const QString &workingYear)
     if (!date.isValid() || year < 100)
         return QString();
     return textOfDate(date);
+}
+
+QString NormalizzaOra(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    QString hours;
+    QString minutes;
+    const qsizetype separator = trimmed.indexOf(QRegularExpression(QStringLiteral("[:.,]")));
+    if (separator >= 0) {
+        hours = trimmed.left(separator);
+        minutes = trimmed.mid(separator + 1);
+    } else if (trimmed.size() <= 2) {
+        hours = trimmed;
+        minutes = QStringLiteral("00");
+    } else {
+        hours = trimmed.left(trimmed.size() - 2);
+        minutes = trimmed.right(2);
+    }
+    const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
+    if (!digits.match(hours).hasMatch() || !digits.match(minutes).hasMatch() || minutes.size() != 2)
+        return QString();
+    const int h = hours.toInt();
+    const int m = minutes.toInt();
+    if (h > 23 || m > 59)
+        return QString();
+    return QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
 }
 
 QString TogliCaratteri(const QString &text, const QString &characters)

@@ -21,6 +21,10 @@ int FiltroDecimali(int key, const QString &currentText);
 // before the working year and 19 after it (in 2026: "010224" is 01/02/2024, "010250" 1950).
 QString NormalizzaData(const QString &text, const QString &workingYear);
 
+// A time of day as "hh:mm": "0730", "730", "7.30", "7:30" and "7" are 07:30, 07:30, 07:30, 07:30
+// and 07:00; an empty text stays empty; anything that is no time of day gives an empty text.
+QString NormalizzaOra(const QString &text);
+
 // The text without any character of the set.
 QString TogliCaratteri(const QString &text, const QString &characters);
 

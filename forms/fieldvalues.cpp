@@ -18,8 +18,13 @@ QString displayValue(const QVariant &stored, const FieldTag &tag, int maxLength,
         if (!stored.isNull())
             text = QString::number(stored.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
         break;
+    case FieldTag::Kind::Time: {
+        // A time stored as typed ("0730") shows as every other.
+        text = stored.isNull() ? QString() : stored.toString();
+        const QString time = NormalizzaOra(text);
+        return time.isEmpty() ? text : time;
+    }
     case FieldTag::Kind::Text:
-    case FieldTag::Kind::Time:
         text = stored.isNull() ? QString() : stored.toString();
         break;
     }
@@ -55,8 +60,13 @@ std::optional<QVariant> storedValue(const QString &text, const FieldTag &tag, co
         double number = 0;
         return parseDecimal(text, &number) ? std::optional<QVariant>(number) : std::nullopt;
     }
+    case FieldTag::Kind::Time: {
+        if (empty)
+            return QVariant(QMetaType(QMetaType::QString));
+        const QString time = NormalizzaOra(text);
+        return time.isEmpty() ? std::nullopt : std::optional<QVariant>(time);
+    }
     case FieldTag::Kind::Text:
-    case FieldTag::Kind::Time:
         break;
     }
     return empty ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);

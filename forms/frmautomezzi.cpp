@@ -2,6 +2,7 @@
 
 #include "forms/program_state.h"
 #include "forms/automezzirules.h"
+#include "forms/messages.h"
 #include "forms/opener.h"
 #include "forms/vehicleprints.h"
 
@@ -37,11 +38,12 @@ QList<Field> vehicleFields()
 
         Field("txtFields_5", "CODASS", "Assicurazione : ").limit(50).upper().in(policy),
         Field("txtFields_7", "POLIZZA", "Num. Polizza :").limit(30).upper().in(policy),
-        Field("txtFields_0", "importopolizza", "Importo  :").tagged("DEC").limit(15).upper().in(policy),
+        // Amounts, with their two decimals like every amount of the program.
+        Field("txtFields_0", "importopolizza", "Importo  :").tagged("DEC=2").limit(15).upper().in(policy),
         Field("txtFields_6", "SCADPOL", "Scadenza  :").tagged("DAT").limit(10).upper().in(policy),
         Field(periodPolicy, "mesipolizza", "Periodo polizza (mesi ):").tagged("INT").limit(2).upper().in(policy),
 
-        Field("txtFields_11", "importobollo", "Importo  :").tagged("DEC").limit(15).upper().in(tax),
+        Field("txtFields_11", "importobollo", "Importo  :").tagged("DEC=2").limit(15).upper().in(tax),
         // Typed freely: only its completion on leaving makes it a date.
         Field("txtFields_10", "SCADBOLLO", "Scadenza  :").tagged("DAT").limit(10).upper().filter(KeyFilter::None).in(tax),
         Field(periodTax, "mesibollo", "Periodo Bollo (mesi ) :").tagged("INT").limit(2).upper().in(tax),
@@ -157,10 +159,9 @@ bool FrmAutomezzi::periodRefused(QWidget *period)
 {
     if (periodoValido(fieldText(period)))
         return false;
-    dialogs().message(QStringLiteral("Dato inserito non valido"), Dialogs::Icon::Information,
-                      QStringLiteral("Attenzione !"));
     setFieldText(period, QString());
-    period->setFocus();
+    refuseField(dialogs(), period, QStringLiteral("Dato inserito non valido"), Dialogs::Icon::Information,
+                QStringLiteral("Attenzione !"));
     return true;
 }
 

@@ -332,6 +332,31 @@ QString emptyTextShown(const QAbstractItemView *view)
     return label && label->isVisibleTo(view) ? label->text() : QString();
 }
 
+int filterRows(QTableWidget *grid, const QString &text)
+{
+    const QString wanted = text.trimmed();
+    int shown = 0;
+    int first = -1;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        bool holds = wanted.isEmpty();
+        for (int column = 0; column < grid->columnCount() && !holds; ++column) {
+            const QTableWidgetItem *cell = grid->item(row, column);
+            holds = cell && cell->text().contains(wanted, Qt::CaseInsensitive);
+        }
+        grid->setRowHidden(row, !holds);
+        if (holds) {
+            ++shown;
+            if (first < 0)
+                first = row;
+        }
+    }
+    if (first >= 0)
+        grid->selectRow(first);
+    else
+        grid->clearSelection();
+    return shown;
+}
+
 QString copiedRows(const QTableView *view)
 {
     const QAbstractItemModel *model = view->model();

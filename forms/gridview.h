@@ -7,6 +7,7 @@ class QAbstractItemView;
 class QObject;
 class QSortFilterProxyModel;
 class QTableView;
+class QTableWidget;
 
 // What every list of rows does, once setUpRowView() has set it up:
 // - its columns are sized to their content and to the room there is: the short ones (codes,
@@ -34,6 +35,10 @@ void setColumnMinimum(QTableView *view, int column, int width);
 // giorno"); an empty text shows nothing.
 void setEmptyText(QAbstractItemView *view, const QString &text);
 QString emptyTextShown(const QAbstractItemView *view); // what the list shows now, if anything
+
+// Shows only the rows with a cell holding the text, whatever its letter case (all rows for an
+// empty text); the first row shown becomes the selected one. Returns how many rows are shown.
+int filterRows(QTableWidget *grid, const QString &text);
 
 // The selected rows as the clipboard gets them.
 QString copiedRows(const QTableView *view);

@@ -2,6 +2,7 @@
 
 #include "db/dberror.h"
 #include "forms/dialogs.h"
+#include "forms/fieldbehaviour.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -45,9 +46,18 @@ bool guardedStep(Dialogs &dialogs, const QString &source, const std::function<vo
     }
 }
 
-void AvvisoObbligatorio(Dialogs &dialogs)
+void AvvisoObbligatorio(Dialogs &dialogs, QWidget *field)
 {
-    dialogs.message(QStringLiteral("Dato obbligatorio"), Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+    refuseField(dialogs, field, QStringLiteral("Dato obbligatorio"), Dialogs::Icon::Information,
+                QStringLiteral("Attenzione!"));
+}
+
+void refuseField(Dialogs &dialogs, QWidget *field, const QString &text, Dialogs::Icon icon, const QString &title)
+{
+    const QString caption = fieldCaption(field);
+    dialogs.message(caption.isEmpty() ? text : text + QLatin1Char('\n') + caption, icon, title);
+    if (field)
+        field->setFocus();
 }
 
 bool confirmedByWord(Dialogs &dialogs, const QString &prompt, const QString &title, const QString &word)

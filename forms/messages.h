@@ -1,10 +1,11 @@
 #pragma once
 
+#include "forms/dialogs.h"
+
 #include <QString>
 
 #include <functional>
 
-class Dialogs;
 class QWidget;
 
 namespace db {
@@ -21,8 +22,14 @@ void MostraErrore(Dialogs &dialogs, const QString &source, const db::DbError &er
 // handler goes on with its next step. False when the step failed.
 bool guardedStep(Dialogs &dialogs, const QString &source, const std::function<void()> &step);
 
-// "Dato obbligatorio" (information icon, title "Attenzione!").
-void AvvisoObbligatorio(Dialogs &dialogs);
+// "Dato obbligatorio" (information icon, title "Attenzione!"); the caption of the field missing,
+// when given, on a second line and the focus there.
+void AvvisoObbligatorio(Dialogs &dialogs, QWidget *field = nullptr);
+
+// Refuses what a field holds: the message with the field's caption as its second line, then the
+// focus in that field, for the user to mend it.
+void refuseField(Dialogs &dialogs, QWidget *field, const QString &text, Dialogs::Icon icon = Dialogs::Icon::Information,
+                 const QString &title = QString());
 
 // Asks for the word that confirms a deletion; true only for that exact word. A wrong word is
 // told, so that the user knows nothing was deleted; a cancelled box says nothing more.

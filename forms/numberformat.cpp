@@ -102,6 +102,16 @@ QString formatNumber(double value, const QString &mask)
     return text;
 }
 
+QString amountText(double value)
+{
+    return formatNumber(value, QStringLiteral("###,###,###,##0.00"));
+}
+
+QString jobCodeText(qlonglong job)
+{
+    return job > 0 ? QString::number(job).rightJustified(6, QLatin1Char('0')) : QString();
+}
+
 std::optional<double> readNumber(const QString &text)
 {
     QString number = text.trimmed();

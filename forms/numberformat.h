@@ -14,6 +14,12 @@
 // stand. Halves round away from zero.
 QString formatNumber(double value, const QString &mask);
 
+// A job number as every screen shows it: six digits ("000007"); empty for none (0 or less).
+QString jobCodeText(qlonglong job);
+
+// An amount as every screen shows it: thousands grouped, two decimals ("1.250,00", "0,50").
+QString amountText(double value);
+
 // The number a text holds as an Italian clerk means it: "1.234,56", "1234,56", ",5", "-3". A
 // lone "." is a decimal sign ("7.5" is seven and a half, as the decimal key makes it); several
 // points are thousands groups ("1.234.567"), and so is any point before a comma. Blanks around

@@ -3,6 +3,7 @@
 #include "forms/program_state.h"
 
 #include <QDialog>
+#include <QWidget>
 
 #include <memory>
 
@@ -39,6 +40,14 @@ void ScreenRegistry::open(const QString &screen, QWidget *parent)
     const auto found = m_factories.constFind(screen.toLower());
     if (found == m_factories.constEnd())
         return;
-    const std::unique_ptr<QDialog> dialog((*found)(parent));
-    dialog->exec();
+    {
+        const std::unique_ptr<QDialog> dialog((*found)(parent));
+        dialog->exec();
+    }
+    // The window the screen was opened from takes the keyboard back, its focus where it was:
+    // a window manager may leave no window active once a box of the screen has closed.
+    if (parent && parent->window()->isVisible()) {
+        parent->window()->raise();
+        parent->window()->activateWindow();
+    }
 }

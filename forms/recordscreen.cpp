@@ -42,8 +42,8 @@ const QString deleteCaptionAfterUse = QStringLiteral("&Cancella");
 RecordScreen::RecordScreen(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent)
     : QDialog(parent), m_state(state), m_dialogs(dialogs), m_opener(opener)
 {
-    // The screen is left only through its exit command: no close button, Esc ignored. It can
-    // be resized.
+    // The screen is left only through its exit command, or Esc doing what it does: no close
+    // button. It can be resized.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint)
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
 }
@@ -549,8 +549,12 @@ void RecordScreen::showRow(int row)
             check->setChecked(stored.toBool());
         else if (declared.widget == Field::Widget::List)
             setListIndex(declared.name, stored.isNull() ? 0 : stored.toInt());
-        else
-            setFieldText(parts.field, displayValue(stored, FieldTag::parse(declared.tag), declared.maxLength, decode));
+        else {
+            // An amount declared with its decimals shows them on every screen.
+            const FieldTag tag = FieldTag::parse(declared.tag);
+            const bool decimals = tag.kind == FieldTag::Kind::Decimal && tag.decimals >= 0;
+            setFieldText(parts.field, displayValue(stored, tag, declared.maxLength, decode || decimals));
+        }
         if (parts.name && declared.lookup)
             showName(declared.name);
     }
@@ -559,6 +563,10 @@ void RecordScreen::showRow(int row)
         m_grid->selectRow(listRow(m_row));
     else
         m_grid->clearSelection();
+    if (m_mode == Mode::Browse && m_cmdedit) {
+        m_cmdedit->setEnabled(m_row >= 0);
+        m_cmddelete->setEnabled(m_row >= 0);
+    }
     rowShown();
 }
 
@@ -604,11 +612,12 @@ void RecordScreen::setMode(Mode mode, QWidget *focus)
     m_state.adding = mode == Mode::Adding;
     m_chkModifica->setChecked(mode == Mode::Editing);
     m_cmdadd->setEnabled(browse);
-    m_cmdedit->setEnabled(browse);
+    m_cmdedit->setEnabled(browse && m_row >= 0);
     m_cmdfind->setEnabled(browse && (m_definition.findScreen.isEmpty() || m_opener.canOpen(m_definition.findScreen)));
     m_cmdclose->setEnabled(browse);
     m_cmdupdate->setEnabled(!browse);
-    m_cmddelete->setEnabled(true);
+    // Browsing no record, there is nothing to edit or delete.
+    m_cmddelete->setEnabled(!browse || m_row >= 0);
     m_cmddelete->setText(browse ? m_deleteCaption : cancelCaption);
     m_navigator->setEnabled(browse);
     m_grid->setEnabled(browse);
@@ -676,12 +685,13 @@ QString RecordScreen::codeAsStored(const QString &typed) const
     return m_definition.padCode ? padCode(typed, declared.maxLength) : typed.toUpper();
 }
 
-void RecordScreen::showMessage(const Message &message)
+void RecordScreen::refuseMissing(QWidget *missing)
 {
+    const Message &message = m_definition.mandatory;
     if (message.text.isEmpty())
-        AvvisoObbligatorio(m_dialogs);
+        AvvisoObbligatorio(m_dialogs, missing);
     else
-        m_dialogs.message(message.text, message.icon, message.title);
+        refuseField(m_dialogs, missing, message.text, message.icon, message.title);
 }
 
 bool RecordScreen::collectValues(QVariantMap *values)
@@ -708,12 +718,16 @@ bool RecordScreen::collectValues(QVariantMap *values)
         const FieldTag tag = FieldTag::parse(declared.tag);
         const std::optional<QVariant> value = storedValue(shown, tag, m_state.workingYear);
         if (!value) {
-            m_dialogs.message(tag.kind == FieldTag::Kind::Date ? QStringLiteral("Data non valida")
-                              : tag.kind == FieldTag::Kind::Decimal || tag.kind == FieldTag::Kind::Integer
-                                  ? QStringLiteral("Numero non valido nel campo \"%1\": %2").arg(fieldCaption(widget), shown.trimmed())
-                                  : QStringLiteral("Dato inserito non valido"),
-                              Dialogs::Icon::Information, QStringLiteral("Attenzione !"));
-            widget->setFocus();
+            if (tag.kind == FieldTag::Kind::Date) {
+                m_dialogs.message(QStringLiteral("Data non valida"), Dialogs::Icon::Information, QStringLiteral("Attenzione !"));
+                widget->setFocus();
+            } else if (tag.kind == FieldTag::Kind::Decimal || tag.kind == FieldTag::Kind::Integer) {
+                m_dialogs.message(numberRefusal(widget, shown), Dialogs::Icon::Information, QStringLiteral("Attenzione !"));
+                widget->setFocus();
+            } else {
+                refuseField(m_dialogs, widget, QStringLiteral("Dato inserito non valido"), Dialogs::Icon::Information,
+                            QStringLiteral("Attenzione !"));
+            }
             return false;
         }
         values->insert(declared.column, *value);
@@ -857,8 +871,7 @@ bool RecordScreen::checkMandatory()
     QWidget *missing = m_behaviour->missingMandatory();
     if (!missing)
         return true;
-    showMessage(m_definition.mandatory);
-    missing->setFocus();
+    refuseMissing(missing);
     return false;
 }
 
@@ -973,6 +986,16 @@ void RecordScreen::closeScreen()
 
 void RecordScreen::reject()
 {
+    // Esc leaves the screen as its exit command does; a record being typed is abandoned only
+    // once the user says so.
+    if (m_closing || !m_definition.commands.close.shown)
+        return;
+    if (m_mode != Mode::Browse) {
+        if (!m_dialogs.question(QStringLiteral("Uscire senza registrare le modifiche?"), QStringLiteral("Attenzione"), false))
+            return;
+        cancel();
+    }
+    closeScreen();
 }
 
 void RecordScreen::closeEvent(QCloseEvent *event)

@@ -272,7 +272,7 @@ protected:
     Dialogs &dialogs() const { return m_dialogs; }
     Opener &opener() const { return m_opener; }
 
-    void reject() override; // Esc does not leave the screen
+    void reject() override; // Esc: the exit command, asking first while adding or editing
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
@@ -301,7 +301,8 @@ private:
     void codeLeft();
     bool collectValues(QVariantMap *values);
     QVariantList keyOf(const QVariantMap &values, const QVariant &insertedId) const;
-    void showMessage(const Message &message);
+    // The definition's mandatory-field message, naming the field, and the focus there.
+    void refuseMissing(QWidget *missing);
     void closeScreen();
     // The name of the row shown, as a deletion names it; its code when it has none.
     QString masterRowName() const;

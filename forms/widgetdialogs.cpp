@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -36,6 +38,22 @@ void normalPointer()
         QApplication::restoreOverrideCursor();
 }
 
+// A long prompt wraps in a box about as wide as a message box, never wider than the display.
+void wrapPrompt(QInputDialog &box)
+{
+    auto *label = box.findChild<QLabel *>();
+    const QScreen *display = box.parentWidget() ? box.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!label || !display)
+        return;
+    label->setWordWrap(true);
+    int longest = 0;
+    for (const QString &line : label->text().split(QLatin1Char('\n')))
+        longest = qMax(longest, label->fontMetrics().horizontalAdvance(line));
+    const int widest = qMin(label->fontMetrics().averageCharWidth() * 80, display->availableGeometry().width() * 3 / 4);
+    label->setMinimumWidth(qMin(longest, widest));
+    label->setMaximumWidth(widest);
+}
+
 } // namespace
 
 void WidgetDialogs::message(const QString &text, Icon icon, const QString &title)
@@ -65,6 +83,7 @@ std::optional<QString> WidgetDialogs::input(const QString &prompt, const QString
     box.setTextValue(initial);
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QStringLiteral("&Annulla"));
+    wrapPrompt(box);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();

@@ -9,3 +9,7 @@ class QWidget;
 // is given) within the display, centred. From then on the screen's place is remembered each
 // time it is closed.
 void placeWindow(QWidget *window, const QSize &preferred = QSize());
+
+// Shrinks and moves a window, frame included, onto the display it stands on: none of its
+// commands is out of reach.
+void keepOnDisplay(QWidget *window);

@@ -71,6 +71,14 @@ bool containingByDefault()
                 .isEmpty();
 }
 
+QStringList customerHeadings(CustomerSearchBy by)
+{
+    if (by == CustomerSearchBy::AccountCode)
+        return {QStringLiteral("Conto"), QStringLiteral("Ragione sociale")};
+    return {QStringLiteral("Ragione sociale"), QStringLiteral("Città"), QStringLiteral("Codice fiscale"),
+            QStringLiteral("Conto")};
+}
+
 QList<SearchLine> findCustomers(const CustomerSearch &search, const QString &customerLedger)
 {
     QVariantList values;
@@ -93,9 +101,12 @@ QList<SearchLine> findCustomers(const CustomerSearch &search, const QString &cus
         SearchLine line;
         if (search.by == CustomerSearchBy::AccountCode) {
             line.text = account + QStringLiteral("     ") + db::valueText(query.value(2));
+            line.cells = {account, db::valueText(query.value(2)).trimmed()};
         } else {
             line.text = fitted(query.value(2), nameWidth) + QLatin1Char(' ') + fitted(query.value(3), townWidth)
                         + QLatin1Char(' ') + fitted(query.value(4), taxCodeWidth) + QLatin1Char(' ') + account;
+            line.cells = {db::valueText(query.value(2)).trimmed(), db::valueText(query.value(3)).trimmed(),
+                          db::valueText(query.value(4)).trimmed(), account};
         }
         line.key = trimmedRight(account);
         line.name = name;

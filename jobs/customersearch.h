@@ -34,4 +34,7 @@ bool containingByDefault();
 // the customer ledger.
 QList<SearchLine> findCustomers(const CustomerSearch &search, const QString &customerLedger);
 
+// The headings of the list's columns for that search.
+QStringList customerHeadings(CustomerSearchBy by);
+
 } // namespace jobs

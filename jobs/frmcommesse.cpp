@@ -198,9 +198,9 @@ void FrmCommesse::showAmount()
 bool FrmCommesse::checkBeforeSave()
 {
     if (!jobOrderComplete(text(descriptionField), text(createdField))) {
-        dialogs().message(QStringLiteral("Dato obbligatorio non immesso o non valido"), Dialogs::Icon::Information,
-                          QStringLiteral("Attenzione !"));
-        field(text(descriptionField).trimmed().isEmpty() ? descriptionField : createdField)->setFocus();
+        refuseField(dialogs(), field(text(descriptionField).trimmed().isEmpty() ? descriptionField : createdField),
+                    QStringLiteral("Dato obbligatorio non immesso o non valido"), Dialogs::Icon::Information,
+                    QStringLiteral("Attenzione !"));
         return false;
     }
     // Another workstation may have taken the number meanwhile: the next free one is proposed.
@@ -257,7 +257,7 @@ void FrmCommesse::rowShown()
     if (!m_id)
         return;
     const QVariant id = currentRow() >= 0 ? currentValue(QStringLiteral("IDCOMMESSA")) : QVariant();
-    m_id->setText(id.isNull() ? QString() : id.toString());
+    m_id->setText(id.isNull() ? QString() : jobCodeText(id.toLongLong()));
     if (m_closed)
         m_closed->setChecked(currentRow() >= 0 && currentValue(QStringLiteral("Stato")).toInt() == 99);
     if (currentRow() >= 0 && !currentValue(QStringLiteral("IMPORTO")).isNull())

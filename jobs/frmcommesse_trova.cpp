@@ -1,5 +1,6 @@
 #include "jobs/frmcommesse_trova.h"
 
+#include "forms/numberformat.h"
 #include "forms/program_state.h"
 #include "forms/dialogs.h"
 #include "forms/gridview.h"
@@ -12,7 +13,9 @@
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -52,12 +55,24 @@ FrmCommesseTrova::FrmCommesseTrova(ProgramState &state, Dialogs &dialogs, Opener
     auto *kindRow = new QHBoxLayout;
     kindRow->addWidget(open);
     kindRow->addWidget(m_closed);
-    kindRow->addStretch(1);
+    kindRow->addSpacing(24);
 
     m_list = rowGrid(this, QStringLiteral("Grid1"), QStringLiteral("Commesse"),
                      {{QStringLiteral("Id")}, {QStringLiteral("Data Ins.")}, {QStringLiteral("Descrizione")}});
     // Enter or a double-click on a job confirms it.
     connect(m_list, &QTableWidget::activated, this, &FrmCommesseTrova::confirm);
+    // A box over the list narrows it to the jobs holding what is typed; Enter goes to the list.
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("txtFiltro"));
+    m_filter->setClearButtonEnabled(true);
+    connect(m_filter, &QLineEdit::textChanged, this, [this](const QString &text) { filterRows(m_list, text); });
+    connect(m_filter, &QLineEdit::returnPressed, this, [this] { m_list->setFocus(Qt::TabFocusReason); });
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this] { filterRows(m_list, m_filter->text()); });
+    auto *filterCaption = new QLabel(QStringLiteral("&Filtra l'elenco :"), this);
+    filterCaption->setBuddy(m_filter);
+    kindRow->addWidget(filterCaption);
+    kindRow->addWidget(m_filter, 1);
 
     auto *ok = commandButton(this, QStringLiteral("Command1"), QStringLiteral("&Conferma"));
     connect(ok, &QPushButton::clicked, this, &FrmCommesseTrova::confirm);
@@ -93,7 +108,9 @@ void FrmCommesseTrova::fillList()
     m_list->setRowCount(int(jobs.size()));
     for (int row = 0; row < jobs.size(); ++row) {
         const JobListItem &job = jobs.at(row);
-        m_list->setItem(row, 0, new QTableWidgetItem(QString::number(job.id)));
+        auto *number = new QTableWidgetItem(jobCodeText(job.id));
+        number->setData(Qt::UserRole, QString::number(job.id));
+        m_list->setItem(row, 0, number);
         m_list->setItem(row, 1, new QTableWidgetItem(job.entered));
         m_list->setItem(row, 2, new QTableWidgetItem(job.description));
     }
@@ -101,12 +118,14 @@ void FrmCommesseTrova::fillList()
                                                : QStringLiteral("Nessuna commessa aperta per questo cliente"));
     if (!jobs.isEmpty())
         m_list->setCurrentCell(0, 0);
+    filterRows(m_list, m_filter->text());
 }
 
 void FrmCommesseTrova::confirm()
 {
-    const int row = m_list->currentRow();
-    m_state.searchResult = row >= 0 && m_list->item(row, 0) ? m_list->item(row, 0)->text() : QString();
+    // A job the filter hides is not chosen.
+    const int row = m_list->currentRow() >= 0 && !m_list->isRowHidden(m_list->currentRow()) ? m_list->currentRow() : -1;
+    m_state.searchResult = row >= 0 && m_list->item(row, 0) ? m_list->item(row, 0)->data(Qt::UserRole).toString() : QString();
     accept();
 }
 

@@ -6,6 +6,7 @@ class Dialogs;
 class Opener;
 class QLabel;
 class QRadioButton;
+class QLineEdit;
 class QTableWidget;
 struct ProgramState;
 
@@ -33,4 +34,5 @@ private:
     QString m_account;
     QRadioButton *m_closed = nullptr;
     QTableWidget *m_list = nullptr;
+    QLineEdit *m_filter = nullptr;
 };

@@ -38,7 +38,7 @@ const QList<GridColumn> gridColumns = {
     {QStringLiteral("Dt 1° Fr.")},  {QStringLiteral("Dt Ul Fr.")},   {QStringLiteral("Prevent.")},
     {QStringLiteral("Fatturato")},  {QStringLiteral("Stato")},       {QStringLiteral("Conto")},
     {QStringLiteral("Id_Commessa")}};
-enum Column { IdColumn = 0, AccountColumn = 11 };
+enum Column { IdColumn = 0, AccountColumn = 11, JobIdColumn = 12 };
 
 } // namespace
 
@@ -50,6 +50,8 @@ FrmCommesseZoom::FrmCommesseZoom(ProgramState &state, Dialogs &dialogs, Opener &
     QWidget *filters = buildFilters();
 
     m_grid = rowGrid(this, QStringLiteral("Grid1"), QStringLiteral("Commesse"), gridColumns);
+    // "Id_Commessa" repeats "Id": the list shows the job's number once.
+    m_grid->setColumnHidden(JobIdColumn, true);
 
     auto *add = commandButton(this, QStringLiteral("cmdAdd"), QStringLiteral("&Nuova"));
     add->setEnabled(m_opener.canOpen(jobOrdersScreen));
@@ -190,7 +192,7 @@ void FrmCommesseZoom::extract()
 
 void FrmCommesseZoom::addRow(int row, const OverviewRow &job)
 {
-    const QString id = QString::number(job.id);
+    const QString id = jobCodeText(job.id);
     const QString cells[] = {id,
                              job.entered,
                              job.customer,
@@ -203,7 +205,7 @@ void FrmCommesseZoom::addRow(int row, const OverviewRow &job)
                              job.invoiced ? formatNumber(*job.invoiced, amountMask) : QString(),
                              job.closed ? QStringLiteral("Chiusa") : QString(),
                              job.account,
-                             id};
+                             QString::number(job.id)};
     for (int column = 0; column < int(std::size(cells)); ++column) {
         auto *item = new QTableWidgetItem(cells[column]);
         if (column == 8 || column == 9)
@@ -240,7 +242,7 @@ void FrmCommesseZoom::movementReport(bool note)
     m_state.fromDateText = textOfDate(first);
     m_state.toDateText = textOfDate(first.addMonths(1).addDays(-1));
     m_state.filterTexts[0] = m_grid->item(row, AccountColumn)->text();
-    m_state.filterTexts[1] = m_grid->item(row, IdColumn)->text();
+    m_state.filterTexts[1] = m_grid->item(row, JobIdColumn)->text();
     // A note of the month's work: the month's number goes with the job, and the movement lists
     // open on it to print the note.
     m_state.filterTexts[2] = note ? QString::number(first.month()) : QString();

@@ -11,14 +11,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// Account code, blanks, then the name; or name, town, fiscal code and account code side by side.
+// Characters across the list: name, town, fiscal code and account code side by side.
 constexpr int lineWidth = 92;
 
 } // namespace
@@ -60,7 +60,7 @@ FrmFindCliFor::FrmFindCliFor(ProgramState &state, Dialogs &dialogs, QWidget *par
     optionsLayout->addWidget(m_withoutTaxCode);
     optionsLayout->addStretch();
 
-    QLabel *listLabel = createList(lineWidth);
+    QHBoxLayout *listHead = createList(lineWidth);
 
     auto *textRow = new QHBoxLayout;
     textRow->addWidget(text.caption);
@@ -72,7 +72,7 @@ FrmFindCliFor::FrmFindCliFor(ProgramState &state, Dialogs &dialogs, QWidget *par
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(textRow);
     layout->addLayout(boxesRow);
-    layout->addWidget(listLabel);
+    layout->addLayout(listHead);
     layout->addWidget(list(), 1);
     layout->addLayout(createConfirmRow());
 
@@ -126,6 +126,11 @@ jobs::CustomerSearch FrmFindCliFor::criteria() const
     search.withDisabled = m_withDisabled->isChecked();
     search.withoutTaxCode = m_withoutTaxCode->isChecked();
     return search;
+}
+
+QStringList FrmFindCliFor::headings() const
+{
+    return jobs::customerHeadings(jobs::CustomerSearchBy(m_by->checkedId()));
 }
 
 QList<jobs::SearchLine> FrmFindCliFor::findLines()

@@ -19,6 +19,7 @@ public:
 
 protected:
     QList<jobs::SearchLine> findLines() override;
+    QStringList headings() const override;
 
 private:
     jobs::CustomerSearch criteria() const;

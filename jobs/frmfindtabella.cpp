@@ -10,13 +10,13 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QShortcut>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// Description in 30 characters, " = ", the code; or key, tab, date and text.
+// Characters across the list: a description and its code, or a deadline with its details.
 constexpr int lineWidth = 70;
 
 } // namespace
@@ -31,7 +31,7 @@ FrmFindTabella::FrmFindTabella(ProgramState &state, Dialogs &dialogs, QWidget *p
     m_text = text.field;
     m_withDisabled = new QCheckBox(QStringLiteral("Mostra anche i &disabilitati"), this);
     m_withDisabled->setObjectName(QStringLiteral("chkdisabilitati"));
-    QLabel *listLabel = createList(lineWidth);
+    QHBoxLayout *listHead = createList(lineWidth);
 
     auto *textRow = new QHBoxLayout;
     textRow->addWidget(text.caption);
@@ -40,7 +40,7 @@ FrmFindTabella::FrmFindTabella(ProgramState &state, Dialogs &dialogs, QWidget *p
     buttonsRow->insertWidget(0, m_withDisabled);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(textRow);
-    layout->addWidget(listLabel);
+    layout->addLayout(listHead);
     layout->addWidget(list(), 1);
     layout->addLayout(buttonsRow);
 
@@ -64,6 +64,11 @@ FrmFindTabella::FrmFindTabella(ProgramState &state, Dialogs &dialogs, QWidget *p
         m_text->setFocus();
     else
         fillAndGoToList(nullptr);
+}
+
+QStringList FrmFindTabella::headings() const
+{
+    return jobs::tableHeadings(m_kind);
 }
 
 QList<jobs::SearchLine> FrmFindTabella::findLines()

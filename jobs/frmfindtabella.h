@@ -17,6 +17,7 @@ public:
 
 protected:
     QList<jobs::SearchLine> findLines() override;
+    QStringList headings() const override;
 
 private:
     int m_kind = 0;

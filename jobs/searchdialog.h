@@ -9,7 +9,7 @@ class Dialogs;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QTableWidget;
 struct ProgramState;
 
 namespace jobs {
@@ -17,7 +17,9 @@ namespace jobs {
 // What both search screens share. The list is filled when it gets the focus after the search
 // fields changed; Enter in a field lists and moves to the list; Enter or a double-click on a
 // line chooses it (so does the confirm button, with no choice when no line is selected); Escape
-// and the cancel button leave with no choice.
+// and the cancel button leave with no choice. The list shows its values in headed columns, and
+// the filter box over it narrows the lines shown to those holding what is typed there (typing
+// in the list itself types there too).
 class SearchDialog : public QDialog {
     Q_OBJECT
 
@@ -29,6 +31,8 @@ public:
 protected:
     // The lines the search fields ask for; may throw db::DbError.
     virtual QList<SearchLine> findLines() = 0;
+    // The headings of the columns of those lines.
+    virtual QStringList headings() const = 0;
 
     // The parts both screens show, made in the order Tab walks them; the screen lays them out.
     struct SearchText {
@@ -37,9 +41,9 @@ protected:
     };
     // "Testo da ce&rcare :" and its field.
     SearchText createSearchText(const QString &name);
-    // The list "List1" in a fixed-pitch font, wide enough for lines of that many characters,
-    // and its caption "E&lenco :", which is returned.
-    QLabel *createList(int lineWidth);
+    // The list "List1", wide enough for lines of that many characters; returned, the line over
+    // it: its caption "E&lenco :" and the filter box "txtFiltro".
+    QHBoxLayout *createList(int lineWidth);
     // "Conferma" and "&Annulla" at the right of a row.
     QHBoxLayout *createConfirmRow();
     // A search field: Down arrow moves to the list.
@@ -47,13 +51,15 @@ protected:
     // A search field changed: the list is filled again when it next gets the focus.
     void markStale() { m_stale = true; }
 
-    QListWidget *list() const { return m_list; }
+    QTableWidget *list() const { return m_list; }
 
     // Fills the list now; returns whether it has lines.
     bool fill();
     // Fills the list and moves to it; when nothing was found, back to the given field if any.
     void fillAndGoToList(QWidget *fieldWhenEmpty);
     void confirm();
+    // Shows only the lines holding the filter's text; the first of them is selected.
+    void applyFilter();
 
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -63,7 +69,8 @@ protected:
 
 private:
     QWidget *m_firstField = nullptr;
-    QListWidget *m_list = nullptr;
+    QTableWidget *m_list = nullptr;
+    QLineEdit *m_filter = nullptr;
     QList<SearchLine> m_lines;
     bool m_stale = true;
 };

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct ProgramState;
 
 namespace jobs {
 
-// One line of a search list: the text shown and what choosing it hands back.
+// One line of a search list: the line as the search lays it out in fixed-width columns, the
+// same values whole, one a column of the list, and what choosing it hands back.
 struct SearchLine {
     QString text;
+    QStringList cells;
     QString key;  // the search result: an account code, a row's code or number
     QString name; // the search result name
 };

@@ -104,9 +104,12 @@ QList<SearchLine> names(const NamesTable &table, const TableSearch &search)
         const QString description = db::valueText(query.value(1)).leftJustified(descriptionWidth, QLatin1Char(' '), true);
         line.name = trimmedRight(description);
         line.text = description + QStringLiteral(" = ") + line.key;
+        line.cells = {db::valueText(query.value(1)).trimmed(), line.key};
         const QString notes = out.value(line.key.trimmed());
         if (!notes.isEmpty())
             line.text += QStringLiteral("  (a noleggio: DDT ") + notes + QLatin1Char(')');
+        if (search.kind == int(TableKind::Vehicles))
+            line.cells << (notes.isEmpty() ? QString() : QStringLiteral("DDT ") + notes);
         lines << line;
     }
     return lines;
@@ -122,15 +125,18 @@ QList<SearchLine> deadlines(const QString &vehicle)
         {vehicle});
     QList<SearchLine> lines;
     while (query.next()) {
+        const QString amount = query.value(3).isNull() ? QString() : amountText(query.value(3).toDouble());
         QStringList rest{dateText(query.value(1)),
                          db::valueText(query.value(2)).leftJustified(descriptionWidth, QLatin1Char(' '), true)};
-        if (!query.value(3).isNull())
-            rest << formatNumber(query.value(3).toDouble(), QStringLiteral("###,##0.00"));
+        if (!amount.isEmpty())
+            rest << amount;
         rest << db::valueText(query.value(4));
         SearchLine line;
         line.key = db::valueText(query.value(0));
         line.name = rest.join(QLatin1Char(' ')).trimmed();
         line.text = line.key + QLatin1Char('\t') + line.name;
+        line.cells = {line.key, dateText(query.value(1)), db::valueText(query.value(2)).trimmed(), amount,
+                      db::valueText(query.value(4)).trimmed()};
         lines << line;
     }
     return lines;
@@ -148,6 +154,7 @@ QList<SearchLine> interventions(const QString &vehicle)
         line.key = db::valueText(query.value(0));
         line.name = dateText(query.value(1)) + QLatin1Char(' ') + db::valueText(query.value(2));
         line.text = line.key + QLatin1Char('\t') + line.name;
+        line.cells = {line.key, dateText(query.value(1)), db::valueText(query.value(2)).trimmed()};
         lines << line;
     }
     return lines;
@@ -191,6 +198,28 @@ QString tableSearchTitle(int kind)
         return QStringLiteral("Ricerca cantieri");
     }
     return QStringLiteral("Ricerca");
+}
+
+QStringList tableHeadings(int kind)
+{
+    switch (TableKind(kind)) {
+    case TableKind::Vehicles:
+        return {QStringLiteral("Descrizione"), QStringLiteral("Codice"), QStringLiteral("A noleggio")};
+    case TableKind::DeadlineTypes:
+        return {QStringLiteral("Tipo di scadenza"), QStringLiteral("Codice")};
+    case TableKind::VehicleDeadlines:
+        return {QStringLiteral("Tipo"), QStringLiteral("Scadenza"), QStringLiteral("Descrizione"), QStringLiteral("Importo"),
+                QStringLiteral("Note")};
+    case TableKind::VehicleInterventions:
+        return {QStringLiteral("Numero"), QStringLiteral("Data"), QStringLiteral("Nota")};
+    case TableKind::Drivers:
+        return {QStringLiteral("Nominativo"), QStringLiteral("Codice")};
+    case TableKind::LocalCustomers:
+        return {QStringLiteral("Ragione sociale"), QStringLiteral("Codice")};
+    case TableKind::Sites:
+        return {QStringLiteral("Cantiere"), QStringLiteral("Codice")};
+    }
+    return {};
 }
 
 QList<SearchLine> findTableRows(const TableSearch &search)

@@ -41,4 +41,7 @@ struct TableSearch {
 // (key: the intervention number). An unknown kind lists nothing.
 QList<SearchLine> findTableRows(const TableSearch &search);
 
+// The headings of the list's columns for that table.
+QStringList tableHeadings(int kind);
+
 } // namespace jobs

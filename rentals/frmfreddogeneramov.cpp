@@ -66,6 +66,8 @@ FrmFreddoGeneraMov::FrmFreddoGeneraMov(ProgramState &state, Dialogs &dialogs, Op
     connect(m_closedToo, &QCheckBox::toggled, this, &FrmFreddoGeneraMov::fillList);
     m_zeb = new QCheckBox(QStringLiteral("GeneraInZebMov"), this);
     m_zeb->setObjectName(QStringLiteral("chkGenerainZebMov"));
+    m_zeb->setToolTip(QStringLiteral("Scrive i movimenti giornalieri dei noleggi anche nei movimenti degli automezzi, "
+                                     "che il planning e le stampe dei movimenti leggono"));
 
     auto *behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
 

@@ -3,6 +3,7 @@
 #include "db/connections.h"
 #include "forms/datetext.h"
 #include "forms/fieldrules.h"
+#include "forms/messages.h"
 #include "forms/opener.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
@@ -539,16 +540,23 @@ bool FrmNoleggiaFreddo::checkMandatory()
         return false;
     if (check.passed())
         return true;
-    dialogs().message(check.message, Dialogs::Icon::Information, attenzione);
     switch (check.focus) {
     case rentals::NoteCheck::Focus::CustomerSearch:
+        dialogs().message(check.message, Dialogs::Icon::Information, attenzione);
         fieldButton(f(3))->setFocus();
         break;
     case rentals::NoteCheck::Focus::JobSearch:
+        dialogs().message(check.message, Dialogs::Icon::Information, attenzione);
         fieldButton(f(5))->setFocus();
         break;
     case rentals::NoteCheck::Focus::Field:
-        field(f(check.field))->setFocus();
+        // The field's number alone does not tell the clerk which one it is.
+        if (check.general) {
+            refuseField(dialogs(), field(f(check.field)), check.message, Dialogs::Icon::Information, attenzione);
+        } else {
+            dialogs().message(check.message, Dialogs::Icon::Information, attenzione);
+            field(f(check.field))->setFocus();
+        }
         break;
     }
     return false;
@@ -649,7 +657,8 @@ void FrmNoleggiaFreddo::pickCustomer()
         return;
     setText(f(3), chosen);
     showName(f(3));
-    field(f(2))->setFocus();
+    // On to the job, the next thing to type.
+    field(f(5))->setFocus();
 }
 
 void FrmNoleggiaFreddo::pickJob()

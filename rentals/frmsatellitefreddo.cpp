@@ -3,10 +3,12 @@
 #include "db/query.h"
 #include "forms/datetext.h"
 #include "forms/fieldrules.h"
+#include "forms/messages.h"
 #include "forms/program_state.h"
 #include "reports/printoutputs.h"
 #include "reports/reporterror.h"
 #include "rentals/fieldwidths.h"
+#include "rentals/names.h"
 #include "rentals/satelliteprint.h"
 
 #include <QGridLayout>
@@ -63,6 +65,7 @@ FrmSatelliteFreddo::FrmSatelliteFreddo(rentals::Satellite satellite, ProgramStat
             db::CercaValore(QString(), QStringLiteral("SELECT datapresa FROM NOLEGGIFREDDO WHERE ID = ?"),
                             {qlonglong(m_rentalId)}).left(10),
             Qt::ISODate);
+        m_noteName = rentals::noteName(m_rentalId);
     });
     setUp(definition(satellite, m_rentalId));
     QPushButton *print = addToolbarButton(QStringLiteral("cmdStampe"), QStringLiteral("&Stampe"));
@@ -74,7 +77,8 @@ void FrmSatelliteFreddo::layOutFields(FieldBlock &block)
     auto *outer = new QVBoxLayout(block.frame());
     outer->setContentsMargins(0, 0, 0, 0);
     fitShortFields(block);
-    auto *rental = new QLabel(QStringLiteral("DDT Id: %1").arg(m_rentalId), block.frame());
+    // The note as the office knows it, not its internal id.
+    auto *rental = new QLabel(m_noteName, block.frame());
     rental->setObjectName(QStringLiteral("lblID"));
     outer->addWidget(rental);
     // One line per field, captions lined up; the invoice series follows its number after "/".
@@ -83,6 +87,12 @@ void FrmSatelliteFreddo::layOutFields(FieldBlock &block)
     int row = 0;
     for (const QString &name : block.names()) {
         QLabel *caption = block.caption(name);
+        // The row's counter is the program's own: the clerk knows a row by its day.
+        if (name == QLatin1String("txtid")) {
+            caption->hide();
+            block.field(name)->hide();
+            continue;
+        }
         if (fields && caption->text() == QLatin1String("/")) {
             fields->insertWidget(fields->count() - 1, caption);
             fields->insertWidget(fields->count() - 1, block.field(name));
@@ -117,8 +127,12 @@ bool FrmSatelliteFreddo::checkMandatory()
     const rentals::SatelliteCheck check = rentals::checkSatellite(m_satellite, texts, m_handOver);
     if (check.passed())
         return true;
-    dialogs().message(check.message, Dialogs::Icon::Information, check.title);
-    field(fieldName(check.field))->setFocus();
+    if (check.general) {
+        refuseField(dialogs(), field(fieldName(check.field)), check.message, Dialogs::Icon::Information, check.title);
+    } else {
+        dialogs().message(check.message, Dialogs::Icon::Information, check.title);
+        field(fieldName(check.field))->setFocus();
+    }
     return false;
 }
 
@@ -140,13 +154,24 @@ bool FrmSatelliteFreddo::confirmDelete()
 
 void FrmSatelliteFreddo::findRecord()
 {
-    // No table search lists these rows: the id shown in the list is typed instead.
-    const std::optional<QString> typed = dialogs().input(QStringLiteral("Id della riga da trovare:"), windowTitle());
+    // No table search lists these rows: the clerk types the day, as the list shows it.
+    const std::optional<QString> typed = dialogs().input(QStringLiteral("Giorno da trovare (gg/mm/aaaa):"), windowTitle());
     if (!typed || typed->trimmed().isEmpty())
         return;
-    const int row = table().find(QStringLiteral("ID"), typed->trimmed());
+    const QString day = NormalizzaData(TogliCaratteri(typed->trimmed(), QStringLiteral("/")), state().workingYear);
+    if (day.isEmpty()) {
+        dialogs().message(QStringLiteral("Data non valida"), Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+        return;
+    }
+    const rentals::SatelliteDefinition &s = rentals::satelliteDefinition(m_satellite);
+    QList<rentals::DatedRow> rows;
+    for (int row = 0; row < table().size(); ++row)
+        rows.append({dateFromText(dateText(table().value(row, s.orderBy))),
+                     m_satellite == rentals::Satellite::Rates ? dateFromText(dateText(table().value(row, QStringLiteral("ADATA"))))
+                                                              : QDate()});
+    const int row = rentals::rowOfDay(rows, dateFromText(day));
     if (row < 0) {
-        dialogs().message(QStringLiteral("Non riesco a leggere record ") + typed->trimmed(), Dialogs::Icon::Information,
+        dialogs().message(QStringLiteral("Non riesco a leggere record ") + day, Dialogs::Icon::Information,
                           QStringLiteral("Attenzione"));
         return;
     }

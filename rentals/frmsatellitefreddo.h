@@ -4,6 +4,7 @@
 #include "rentals/satellites.h"
 
 #include <QDate>
+#include <QString>
 
 // The rates, stops, notes or invoices of the rental handed over in the document identifier:
 // one record form configured four ways.
@@ -29,4 +30,5 @@ private:
     rentals::Satellite m_satellite;
     long m_rentalId = 0;
     QDate m_handOver;
+    QString m_noteName;
 };

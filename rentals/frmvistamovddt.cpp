@@ -7,6 +7,7 @@
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
 #include "forms/windowplace.h"
+#include "rentals/names.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +36,10 @@ FrmVistaMovDdt::FrmVistaMovDdt(ProgramState &state, Dialogs &dialogs, QWidget *p
                       {QStringLiteral("Automezzo"), 80}, {QStringLiteral("Autista"), 80},
                       {QStringLiteral("Ore lav."), 70}, {QStringLiteral("Importo"), 90},
                       {QStringLiteral("Ore tra."), 70}, {QStringLiteral("Importo tra."), 90}, {QStringLiteral("Note"), 220}});
-    auto *heading = new QLabel(QStringLiteral("Movimenti del noleggio Id %1").arg(m_rentalId), this);
+    // The note as the office knows it, not its internal id.
+    QString note;
+    guardedStep(m_dialogs, objectName(), [&] { note = rentals::noteName(m_rentalId); });
+    auto *heading = new QLabel(QStringLiteral("Movimenti del noleggio ") + note, this);
     heading->setObjectName(QStringLiteral("lblID"));
 
     auto *remove = commandButton(this, QStringLiteral("cmddelete"), QStringLiteral("&Cancella"));

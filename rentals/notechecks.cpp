@@ -118,6 +118,7 @@ NoteCheck checkNote(const NoteTexts &texts, const NoteCheckContext &context)
         check.message = missingMessage(flagged);
         break;
     }
+    check.general = check.message == missingMessage(flagged);
     return check;
 }
 

@@ -31,6 +31,7 @@ struct NoteCheck {
     int field = 0;           // the flagged field; 0 when the note may be written
     QString message;
     Focus focus = Focus::Field;
+    bool general = false;    // the message for any field missing or not valid: it names only a number
 
     bool passed() const { return field == 0; }
 };

@@ -22,7 +22,7 @@ QString jobWithDescription(const QVariant &job, const QVariant &description)
     if (job.isNull())
         return QString();
     const QString text = db::valueText(description).trimmed();
-    const QString number = QString::number(job.toLongLong());
+    const QString number = jobCodeText(job.toLongLong());
     return text.isEmpty() ? number : number + QStringLiteral(" / ") + text;
 }
 

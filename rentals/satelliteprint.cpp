@@ -1,6 +1,7 @@
 #include "rentals/satelliteprint.h"
 
 #include "reports/reporterror.h"
+#include "rentals/names.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -28,7 +29,7 @@ reports::PreparedReport satelliteReport(Satellite satellite, long rentalId, cons
                              {"database", "azienda"},
                              {"tabella", s.table},
                              {"ordine", QJsonArray{s.orderBy, QStringLiteral("ID")}},
-                             {"intestazione", QJsonArray{QStringLiteral("DDT Id %1").arg(rentalId)}},
+                             {"intestazione", QJsonArray{noteName(rentalId)}},
                              {"colonne", columns}};
 
     // The list is laid out like any report of the program: its definition is handed to the

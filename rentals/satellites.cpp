@@ -18,12 +18,10 @@ SatelliteDefinition rates()
              {0, QStringLiteral("ADATA"), QStringLiteral("A&lla data:"), QStringLiteral("DATA OBB"), 10},
              {2, QStringLiteral("TARIFFA"), QStringLiteral("Tari&ffa giornata:"), QStringLiteral("DEC=2 OBB"), 12},
              {3, QStringLiteral("ORE"), QStringLiteral("&Ore:"), QStringLiteral("DEC=2"), 6}},
-            {{QStringLiteral("ID"), QStringLiteral("ID"), QString()},
-             {QStringLiteral("IDFREDDO"), QStringLiteral("IDFREDDO"), QString()},
-             {QStringLiteral("DADATA"), QStringLiteral("DADATA"), QStringLiteral("DAT")},
-             {QStringLiteral("ADATA"), QStringLiteral("ADATA"), QStringLiteral("DAT")},
-             {QStringLiteral("TARIFFA"), QStringLiteral("TARIFFA"), QStringLiteral("DEC=2")},
-             {QStringLiteral("ORE"), QStringLiteral("ORE"), QStringLiteral("DEC=2")}},
+            {{QStringLiteral("DADATA"), QStringLiteral("Dal"), QStringLiteral("DAT")},
+             {QStringLiteral("ADATA"), QStringLiteral("Al"), QStringLiteral("DAT")},
+             {QStringLiteral("TARIFFA"), QStringLiteral("Tariffa"), QStringLiteral("DEC=2")},
+             {QStringLiteral("ORE"), QStringLiteral("Ore"), QStringLiteral("DEC=2")}},
             QStringLiteral("DADATA"),
             {QStringLiteral("Indicare il numero di ore lavorate nel periodo, se nulla è indicato significa"),
              QStringLiteral("che ha lavorato il numero di ore indicate nel ddt (es. 8)")}};
@@ -36,11 +34,9 @@ SatelliteDefinition stops()
             QStringLiteral("FREDDO_FERMATE"),
             {{1, QStringLiteral("DATA"), QStringLiteral("&Giorno fermata:"), QStringLiteral("DATA OBB"), 10},
              {2, QStringLiteral("NOTE"), QStringLiteral("&Nota:"), QString(), 255}},
-            {{QStringLiteral("ID"), QStringLiteral("ID"), QString()},
-             {QStringLiteral("IDFREDDO"), QStringLiteral("IDFREDDO"), QString()},
-             {QStringLiteral("DATA"), QStringLiteral("DATA"), QStringLiteral("DAT")},
-             {QStringLiteral("ORE"), QStringLiteral("ORE"), QString()},
-             {QStringLiteral("NOTE"), QStringLiteral("NOTA"), QString()}},
+            {{QStringLiteral("DATA"), QStringLiteral("Giorno"), QStringLiteral("DAT")},
+             {QStringLiteral("ORE"), QStringLiteral("Ore"), QStringLiteral("DEC=2")},
+             {QStringLiteral("NOTE"), QStringLiteral("Nota"), QString()}},
             QStringLiteral("DATA"),
             {}};
 }
@@ -52,8 +48,8 @@ SatelliteDefinition notes()
             QStringLiteral("FREDDO_NOTE"),
             {{1, QStringLiteral("DATA"), QStringLiteral("&Data:"), QStringLiteral("DATA OBB"), 10},
              {2, QStringLiteral("NOTE"), QStringLiteral("&Nota:"), QStringLiteral("OBB"), 255}},
-            {{QStringLiteral("DATA"), QStringLiteral("DATA"), QStringLiteral("DAT")},
-             {QStringLiteral("NOTE"), QStringLiteral("NOTE"), QString()}},
+            {{QStringLiteral("DATA"), QStringLiteral("Data"), QStringLiteral("DAT")},
+             {QStringLiteral("NOTE"), QStringLiteral("Nota"), QString()}},
             QStringLiteral("DATA"),
             {}};
 }
@@ -67,9 +63,10 @@ SatelliteDefinition invoices()
              {0, QStringLiteral("NUMERO"), QStringLiteral("&Numero:"), QStringLiteral("INT OBB"), 9},
              {3, QStringLiteral("ALFA"), QStringLiteral("/"), QString(), 3},
              {2, QStringLiteral("IMPORTO"), QStringLiteral("&Importo:"), QStringLiteral("DEC=2 OBB"), 14}},
-            {{QStringLiteral("DATA"), QStringLiteral("DATA"), QStringLiteral("DAT")},
-             {QStringLiteral("NUMERO"), QStringLiteral("NUMERO"), QString()},
-             {QStringLiteral("IMPORTO"), QStringLiteral("IMPORTO"), QStringLiteral("DEC=2")}},
+            {{QStringLiteral("DATA"), QStringLiteral("Data"), QStringLiteral("DAT")},
+             {QStringLiteral("NUMERO"), QStringLiteral("Numero"), QString()},
+             {QStringLiteral("ALFA"), QStringLiteral("Serie"), QString()},
+             {QStringLiteral("IMPORTO"), QStringLiteral("Importo"), QStringLiteral("DEC=2")}},
             QStringLiteral("DATA"),
             {}};
 }
@@ -118,6 +115,7 @@ SatelliteCheck checkSatellite(Satellite satellite, const QHash<int, QString> &te
     if (!check.passed()) {
         check.message = QStringLiteral("Dato obbligatorio non inserito");
         check.title = QStringLiteral("Attenzione !");
+        check.general = true;
         return check;
     }
     // A range that ends before it starts holds no day: its rate would never apply.
@@ -131,6 +129,16 @@ SatelliteCheck checkSatellite(Satellite satellite, const QHash<int, QString> &te
         }
     }
     return check;
+}
+
+int rowOfDay(const QList<DatedRow> &rows, const QDate &day)
+{
+    for (int row = 0; row < rows.size(); ++row) {
+        const DatedRow &dated = rows.at(row);
+        if (dated.from == day || (dated.from.isValid() && dated.to.isValid() && dated.from <= day && day <= dated.to))
+            return row;
+    }
+    return -1;
 }
 
 int deleteSatelliteRows(const QSqlDatabase &base, long rentalId)

@@ -45,6 +45,7 @@ struct SatelliteCheck {
     int field = -1;          // the field to go back to; -1 when the row may be written
     QString message;
     QString title;
+    bool general = false; // the message for any field missing or not valid: the screen names it
 
     bool passed() const { return field < 0; }
 };
@@ -53,6 +54,16 @@ struct SatelliteCheck {
 // or a day (a range's start) before the rental's hand-over gives "Dato obbligatorio non
 // inserito"; a rate range ending before it starts is refused with its own message.
 SatelliteCheck checkSatellite(Satellite satellite, const QHash<int, QString> &texts, const QDate &handOver);
+
+// A row as Find sees it: its day, or the range of a rate (to is invalid for a single day).
+struct DatedRow {
+    QDate from;
+    QDate to;
+};
+
+// The row Find moves to for a day: the first whose day it is, or whose range holds it; -1 when
+// no row has the day.
+int rowOfDay(const QList<DatedRow> &rows, const QDate &day);
 
 // Deletes the rental's rates, stops, notes and invoices, in the caller's transaction (the
 // deletion of its delivery note): nothing is left hanging off a note that is gone. Returns the

@@ -30,9 +30,15 @@ QString codeWithName(const QString &code, const QHash<QString, QString> &names)
     return name.isEmpty() ? code : code + QLatin1Char(' ') + name;
 }
 
-QString number(const QVariant &value, const QString &mask)
+// A slot without hours or amounts shows none, rather than a column of ",00".
+QString hours(const QVariant &value)
 {
-    return value.isNull() ? QString() : formatNumber(value.toDouble(), mask);
+    return value.isNull() || value.toDouble() == 0 ? QString() : formatNumber(value.toDouble(), QStringLiteral("##0.00"));
+}
+
+QString amount(const QVariant &value)
+{
+    return value.isNull() || value.toDouble() == 0 ? QString() : amountText(value.toDouble());
 }
 
 } // namespace
@@ -112,13 +118,13 @@ QList<WorkSheetFound> findWorkSheets(const WorkSheetFilter &filter)
         for (const auto &slot : slotColumns) {
             sheet.cells << codeWithName(db::valueText(query.value(slot[0])), vehicles)
                         << codeWithName(db::valueText(query.value(slot[1])), drivers)
-                        << number(query.value(slot[2]), QStringLiteral("###.00"))
-                        << number(query.value(slot[3]), QStringLiteral("###.00"))
-                        << number(query.value(slot[4]), QStringLiteral("###,###.00"))
-                        << number(query.value(slot[5]), QStringLiteral("###,###.00"));
+                        << hours(query.value(slot[2])) << hours(query.value(slot[3]))
+                        << amount(query.value(slot[4])) << amount(query.value(slot[5]));
         }
-        sheet.cells << number(query.value(totalColumn), QStringLiteral("##,###,###.00"))
-                    << dateText(query.value(invoiceDateColumn)) << db::valueText(query.value(invoiceColumn))
+        // "0" is how a sheet is stored without an invoice.
+        const QString invoice = db::valueText(query.value(invoiceColumn)).trimmed();
+        sheet.cells << (query.value(totalColumn).isNull() ? QString() : amountText(query.value(totalColumn).toDouble()))
+                    << dateText(query.value(invoiceDateColumn)) << (invoice == QLatin1String("0") ? QString() : invoice)
                     << db::valueText(query.value(noteColumn));
         sheets.append(sheet);
     }

@@ -8,6 +8,7 @@
 #include "forms/screenparts.h"
 #include "forms/windowplace.h"
 #include "reports/filedialogs.h"
+#include "reports/taxnumbers.h"
 
 #include <QBuffer>
 #include <QFormLayout>
@@ -26,6 +27,9 @@ namespace {
 
 const QString title = QStringLiteral("Dati azienda");
 const QString attenzione = QStringLiteral("Attenzione!");
+// Places of the two tax numbers among the fields.
+constexpr int vatField = 5;
+constexpr int taxCodeField = 6;
 
 QString chooseImageFile(QWidget *parent)
 {
@@ -224,6 +228,13 @@ void FrmDatiAzienda::save()
     if (identity.ragsoc.isEmpty()) {
         m_dialogs.message(QStringLiteral("Ragione sociale non inserita"), Dialogs::Icon::Information, attenzione);
         m_fields.first()->setFocus();
+        return;
+    }
+    // Both print on every delivery note: a mistyped one is refused here rather than there.
+    const TaxNumbersRefusal refusal = controllaNumeriFiscali(identity.partitaIva, identity.codiceFiscale);
+    if (!refusal.message.isEmpty()) {
+        m_dialogs.message(refusal.message, Dialogs::Icon::Information, attenzione);
+        m_fields.at(refusal.partitaIva ? vatField : taxCodeField)->setFocus();
         return;
     }
     try {

@@ -2,6 +2,7 @@
 
 #include "forms/program_state.h"
 #include "db/dberror.h"
+#include "db/settings.h"
 #include "forms/dialogs.h"
 #include "forms/screenparts.h"
 #include "forms/windowplace.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace reports {
@@ -215,9 +215,8 @@ QString FrmPrint::writePdfFile()
     const std::optional<PreparedReport> report = prepare();
     if (!report)
         return {};
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = documentName(*report, captionOf(*report), QDate::currentDate());
-    const QString path = m_outputs->pdfPath(QDir(folder).filePath(name + QStringLiteral(".pdf")), this);
+    const QString path = m_outputs->pdfPath(QDir(db::Settings().savedReportsFolder()).filePath(name + QStringLiteral(".pdf")), this);
     if (path.isEmpty())
         return {};
     try {
@@ -227,6 +226,8 @@ QString FrmPrint::writePdfFile()
         m_dialogs.message(error.message(), Dialogs::Icon::Warning, attenzione);
         return {};
     }
+    // The next save, PDF or CSV, opens where this one went.
+    db::Settings().setSavedReportsFolder(QFileInfo(path).absolutePath());
     return path;
 }
 
@@ -259,9 +260,8 @@ void FrmPrint::saveCsv()
     const std::optional<PreparedReport> report = prepare();
     if (!report)
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = documentName(*report, captionOf(*report), QDate::currentDate());
-    const QString chosen = m_outputs->csvPath(QDir(folder).filePath(name + QStringLiteral(".csv")), this);
+    const QString chosen = m_outputs->csvPath(QDir(db::Settings().savedReportsFolder()).filePath(name + QStringLiteral(".csv")), this);
     if (chosen.isEmpty())
         return;
     const QString path = csvFileName(chosen);
@@ -283,6 +283,7 @@ void FrmPrint::saveCsv()
         m_dialogs.message(error.message(), Dialogs::Icon::Warning, attenzione);
         return;
     }
+    db::Settings().setSavedReportsFolder(QFileInfo(path).absolutePath());
     m_dialogs.message(QStringLiteral("Report salvato in %1 (%2)")
                           .arg(QDir::toNativeSeparators(path),
                                lines == 1 ? QStringLiteral("1 riga") : QStringLiteral("%1 righe").arg(lines)),

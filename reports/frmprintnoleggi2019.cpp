@@ -40,7 +40,10 @@ FrmPrintNoleggi2019::FrmPrintNoleggi2019(ProgramState &state, Dialogs &dialogs, 
 
     m_combo1 = new QComboBox(this);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
-    m_combo1->addItems(rentalReportChoices());
+    // Every choice is offered, as the office knows the list; those that print nothing say so.
+    const QStringList &reports = rentalReportChoices();
+    for (int choice = 0; choice < reports.size(); ++choice)
+        m_combo1->addItem(rentalChoiceActive(choice) ? reports.at(choice) : reports.at(choice) + QStringLiteral(" (non attiva)"));
     m_combo1->setCurrentIndex(4);
     m_fields = new MovementFilterFields(state, dialogs, opener, this);
     m_combo2 = new QComboBox(this);

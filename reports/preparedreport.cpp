@@ -152,6 +152,19 @@ PreparedReport prepareReport(const PrintJob &job)
         fields.define(it.key(), it.value());
     for (const auto &[name, value] : identityFormulas(company))
         fields.setValue(name, value);
+    const QString period = QStringLiteral("PERIODO");
+    const QStringList own = definition.formulas.keys();
+    if (!own.contains(period, Qt::CaseInsensitive)) {
+        QString from;
+        QString to;
+        for (const PrintFormula &formula : job.formulas) {
+            if (formula.name == QLatin1String("DADATA"))
+                from = formula.value;
+            else if (formula.name == QLatin1String("ADATA"))
+                to = formula.value;
+        }
+        fields.setValue(period, periodText(from, to));
+    }
     for (const PrintFormula &formula : job.formulas)
         fields.setValue(formula.name, formula.value);
 

@@ -1,5 +1,6 @@
 #include "reports/printjob.h"
 
+#include "forms/datetext.h"
 #include "forms/program_state.h"
 #include "reports/ddtformulas.h"
 #include "reports/reportcodes.h"
@@ -21,6 +22,21 @@ QString formulaValue(const ProgramState &state, const QString &name)
 }
 
 } // namespace
+
+QString periodText(const QString &from, const QString &to)
+{
+    const QDate start = dateFromText(from.trimmed());
+    const QDate end = dateFromText(to.trimmed());
+    const bool fromOpen = !start.isValid() || start.year() <= 1900;
+    const bool toOpen = !end.isValid() || end.year() >= 2999;
+    if (fromOpen && toOpen)
+        return QStringLiteral("tutte le date");
+    if (toOpen)
+        return QStringLiteral("dal ") + from.trimmed();
+    if (fromOpen)
+        return QStringLiteral("fino al ") + to.trimmed();
+    return QStringLiteral("dal ") + from.trimmed() + QStringLiteral(" al ") + to.trimmed();
+}
 
 QString reportPathOf(const QString &folder, const QString &fileName)
 {

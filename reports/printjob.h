@@ -35,6 +35,12 @@ struct PrintJob {
 // database (customer, vehicle and job of the DDT key).
 PrintJob makePrintJob(const ProgramState &state);
 
+// The period a list's heading names, from the texts of DADATA and ADATA: "dal 01/03/2019 al
+// 31/03/2019", "dal 01/03/2019", "fino al 31/03/2019", or "tutte le date" when neither end
+// bounds it (empty, or the 01/01/1900 and 31/12/2999 that stand for no bound). It reaches every
+// report as the formula field {@PERIODO}.
+QString periodText(const QString &from, const QString &to);
+
 // Report folder + file name; a folder without a final separator gets one.
 QString reportPathOf(const QString &folder, const QString &fileName);
 

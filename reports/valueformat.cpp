@@ -1,9 +1,12 @@
 #include "reports/valueformat.h"
 
+#include "forms/fieldrules.h"
 #include "forms/numberformat.h"
 #include "reports/reporterror.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace reports {
 
@@ -17,6 +20,12 @@ ValueFormat ValueFormat::parse(const QString &text)
         return format;
     if (trimmed == QLatin1String("data")) {
         format.m_kind = Kind::Date;
+    } else if (trimmed == QLatin1String("ora")) {
+        format.m_kind = Kind::Time;
+    } else if (trimmed == QLatin1String("fattura")) {
+        format.m_kind = Kind::Invoice;
+    } else if (trimmed == QLatin1String("commessa")) {
+        format.m_kind = Kind::Job;
     } else if (trimmed == QLatin1String("sino")) {
         format.m_kind = Kind::YesNo;
     } else if (text.startsWith(QLatin1String("elenco:"))) {
@@ -26,7 +35,7 @@ ValueFormat ValueFormat::parse(const QString &text)
         format.m_kind = Kind::Mask;
         format.m_mask = text;
     } else {
-        throw ReportError(QStringLiteral("formato \"%1\" non previsto (data, sino, elenco:..., maschera numerica)").arg(text));
+        throw ReportError(QStringLiteral("formato \"%1\" non previsto (data, ora, fattura, commessa, sino, elenco:..., maschera numerica)").arg(text));
     }
     return format;
 }
@@ -56,6 +65,22 @@ QString ValueFormat::text(const FormulaValue &value) const
         if (value.kind == V::Text)
             date = QDate::fromString(value.text.left(10), Qt::ISODate);
         return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : value.text;
+    }
+    case Kind::Time: {
+        // A time stored as typed ("0730") prints as the screens show it.
+        const QString time = NormalizzaOra(value.text);
+        return time.isEmpty() ? value.text : time;
+    }
+    case Kind::Invoice: {
+        // "0" is how a row says it has no invoice yet.
+        const QString number = value.kind == V::Number ? QString::number(value.number, 'g', 15) : value.text.trimmed();
+        return number == QLatin1String("0") ? QString() : number;
+    }
+    case Kind::Job: {
+        // Six digits, as every screen shows a job; a text that is no number stays as it is.
+        bool ok = value.kind == V::Number;
+        const double number = ok ? value.number : value.text.trimmed().toDouble(&ok);
+        return ok && number == std::floor(number) ? jobCodeText(qlonglong(number)) : value.text;
     }
     case Kind::YesNo: {
         const bool yes = value.kind == V::Bool ? value.flag

@@ -7,9 +7,11 @@
 
 namespace reports {
 
-// How a value is written on paper: "data" (dd/mm/yyyy), "sino" (Sì/No), "elenco:a|b|c" (the
-// value is a position in the list), a number mask of formatNumber ("###,##0.00"), or nothing
-// (the value as stored, whole numbers without decimals). An empty value writes nothing.
+// How a value is written on paper: "data" (dd/mm/yyyy), "ora" (a time as hh:mm), "fattura" (an
+// invoice number, nothing for "0"), "commessa" (a job number with six digits), "sino" (Sì/No),
+// "elenco:a|b|c" (the value is a position in the list), a number mask of formatNumber
+// ("###,##0.00"), or nothing (the value as stored, whole numbers without decimals). An empty
+// value writes nothing.
 class ValueFormat {
 public:
     ValueFormat() = default;
@@ -31,7 +33,7 @@ public:
     QString numberText(double value) const;
 
 private:
-    enum class Kind { Plain, Date, YesNo, Choice, Mask };
+    enum class Kind { Plain, Date, Time, Invoice, Job, YesNo, Choice, Mask };
     Kind m_kind = Kind::Plain;
     QString m_mask;
     QStringList m_choices;

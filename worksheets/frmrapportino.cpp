@@ -2,6 +2,7 @@
 
 #include "db/connections.h"
 #include "db/query.h"
+#include "forms/numberformat.h"
 #include "forms/opener.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
@@ -34,6 +35,7 @@ const QString customerField = QStringLiteral("txtFields_2");
 const QString jobField = QStringLiteral("txtFields_5");
 const QString notesField = QStringLiteral("txtFields_39");
 const QString totalField = QStringLiteral("txtFields_40");
+const QString invoiceField = QStringLiteral("txtFields_42");
 constexpr int vehiclesTable = 1;
 constexpr int driversTable = 11;
 
@@ -413,7 +415,7 @@ void FrmRapportino::jobLeft()
     QString description;
     if (job >= 1)
         guarded(jobField, [&] { description = jobDescription(job); });
-    setText(jobField, description.isEmpty() ? QString() : code.rightJustified(6, QLatin1Char('0')));
+    setText(jobField, description.isEmpty() ? QString() : jobCodeText(job));
 }
 
 bool FrmRapportino::checkMandatory()
@@ -486,7 +488,10 @@ void FrmRapportino::rowShown()
             setText(name, numberShown(currentValue(QLatin1String(column) + n)));
     }
     const long job = wholeValue(text(jobField));
-    setText(jobField, job > 0 ? QString::number(job).rightJustified(6, QLatin1Char('0')) : QString());
+    setText(jobField, jobCodeText(job));
+    // "0" is how a report is stored without an invoice: it shows none.
+    if (text(invoiceField).trimmed() == QLatin1String("0"))
+        setText(invoiceField, QString());
     RICALCOLA();
 }
 

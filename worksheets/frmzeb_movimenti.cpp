@@ -460,6 +460,11 @@ void FrmZebMovimenti::reject()
 {
     if (m_closing)
         QDialog::reject();
+    // Esc does what the commands do: leaves, or while editing asks to drop the changes first.
+    else if (m_editing)
+        deleteOrCancel();
+    else
+        leave();
 }
 
 void FrmZebMovimenti::closeEvent(QCloseEvent *event)

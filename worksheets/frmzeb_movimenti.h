@@ -26,7 +26,7 @@ class FrmZebMovimenti final : public QDialog {
 public:
     FrmZebMovimenti(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent = nullptr);
 
-    void reject() override; // Esc does not leave the screen
+    void reject() override; // Esc: leaves, or while editing asks to drop the changes
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -12,8 +12,11 @@
 namespace worksheets {
 namespace {
 
-const QString amountMask = QStringLiteral("##,###,###.00");
-const QString slingerAmountMask = QStringLiteral("##,###.00");
+// A row without an amount shows none, rather than a bare ",00".
+QString rowAmount(double amount)
+{
+    return amount == 0 ? QString() : amountText(amount);
+}
 
 QString padded(const QString &code)
 {
@@ -71,21 +74,18 @@ void RICALCOLA(WorkReportSlots &report, ProgramState &state)
     double work = 0;
     for (WorkReportRow &row : report.rows) {
         const double amount = numberValue(row.workAmount);
-        row.workAmount = formatNumber(amount, amountMask);
+        row.workAmount = rowAmount(amount);
         work += amount;
     }
     double travel = 0;
     for (WorkReportRow &row : report.rows) {
         const double amount = numberValue(row.travelAmount);
-        row.travelAmount = formatNumber(amount, amountMask);
+        row.travelAmount = rowAmount(amount);
         travel += amount;
     }
-    report.total = formatNumber(work + travel, amountMask);
-    for (WorkReportRow &row : report.rows) {
-        if (row.slingerAmount.isEmpty())
-            row.slingerAmount = QStringLiteral("0");
-        row.slingerAmount = formatNumber(numberValue(row.slingerAmount), slingerAmountMask);
-    }
+    report.total = amountText(work + travel);
+    for (WorkReportRow &row : report.rows)
+        row.slingerAmount = rowAmount(numberValue(row.slingerAmount));
 }
 
 QVariantMap slotColumns(const WorkReportSlots &report)
@@ -127,8 +127,9 @@ std::optional<WorkReportRefusal> controllaRapportino(const QString &date, const 
     };
     const QString jobColumn = QStringLiteral("IDCOMMESSA");
     const QString dateColumn = QStringLiteral("DATREG");
+    const QString jobRefused = QStringLiteral("IdCommessa non valido");
     if (wholeValue(job) == 0)
-        fail(QStringLiteral("IdCommessa non valido"), jobColumn);
+        fail(jobRefused, jobColumn);
     if (!date.isEmpty() && wholeValue(date.right(4)) != wholeValue(workingYear)) {
         // The date is emptied: the empty-date check that follows only points at it again.
         fail(QStringLiteral("DATA REGISTRAZIONE NON APPARTENENTE ALL'ESERCIZIO"), dateColumn);
@@ -139,8 +140,9 @@ std::optional<WorkReportRefusal> controllaRapportino(const QString &date, const 
     }
     if (customer.trimmed().isEmpty())
         fail(QStringLiteral("Cliente non indicato"), QStringLiteral("CODCONTO"));
+    // The box says why the focus is where it goes: an empty job is a job number 0.
     if (job.trimmed().isEmpty())
-        fail(QString(), jobColumn);
+        fail(jobRefused, jobColumn);
     return refusal;
 }
 

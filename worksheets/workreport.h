@@ -33,8 +33,9 @@ struct WorkReportSlots {
 
 // RICALCOLA: each code is padded to 6 characters and replaced by the code found (vehicles in
 // ZEB_AUTOMEZZI, drivers and slingers in ZEB_AUTISTI), an unknown code emptied with its name;
-// empty hours become "0"; amounts are rewritten "##,###,###.00" and summed into the total,
-// slinger amounts "##,###.00". The lookups leave their values in the program state.
+// empty hours become "0"; amounts are rewritten with grouping and two decimals ("1.500,00"), a
+// zero or empty one left empty, and summed into the total (shown also when zero). The lookups
+// leave their values in the program state.
 void RICALCOLA(WorkReportSlots &report, ProgramState &state);
 
 // The columns of the six rows and the total as a save writes them: codes and groups as texts

@@ -179,17 +179,45 @@ private Q_SLOTS:
         QCOMPARE(w.opener.opened, QStringList{"frmcommesse_zoom"});
     }
 
-    void orderSwitchAppliesAtTheNextRebuild()
+    // The order switch applies at once, either way.
+    void orderSwitchAppliesAtOnce()
     {
         Window w;
+        w.fixture.exec(QStringLiteral("UPDATE PIACON SET RagSoc = ? WHERE RifConto = ?"),
+                       {QStringLiteral("AAA EDILE"), account1});
         w.open();
         QCOMPARE(column(w.grid(), 0), (QStringList{"11", "10", "7"}));
         w.find<QCheckBox>("chkordxcli")->setChecked(true);
-        w.fixture.exec(QStringLiteral("UPDATE PIACON SET RagSoc = ? WHERE RifConto = ?"),
-                       {QStringLiteral("AAA EDILE"), account1});
-        QCOMPARE(column(w.grid(), 0), (QStringList{"11", "10", "7"}));
-        w.click("cmdAggiorna");
         QCOMPARE(column(w.grid(), 0), (QStringList{"10", "11", "7"}));
+        w.find<QCheckBox>("chkordxcli")->setChecked(false);
+        QCOMPARE(column(w.grid(), 0), (QStringList{"11", "10", "7"}));
+    }
+
+    // Whatever a screen opened from the window saved or deleted shows in the day's documents
+    // as soon as it closes, without "Aggiorna".
+    void documentsFollowTheScreens_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("a delivery note added") << "cmdFreddo" << QStringList{"11", "10", "7", "8"};
+        QTest::newRow("a report added from the day sheet") << "Command1" << QStringList{"15", "11", "10", "7"};
+        QTest::newRow("a report deleted from the search") << "cmdTrovaNoleggi" << QStringList{"10", "7"};
+    }
+    void documentsFollowTheScreens()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, ids);
+        Window w;
+        w.opener.offer(QStringLiteral("frmnoleggiafreddo"),
+                       [&] { rows::deliveryNote(w.fixture, 101, 8, QDate(2019, 1, 9), account1, 1); });
+        w.opener.offer(QStringLiteral("frmplanning_Automezzi"),
+                       [&] { rows::workReport(w.fixture, 15, QDate(2019, 1, 9), account1, 1); });
+        w.opener.offer(QStringLiteral("frmfindnoleggio"),
+                       [&] { w.fixture.exec(QStringLiteral("DELETE FROM ZEB_FOGLILAV WHERE IDFOGLIO = 11")); });
+        w.open();
+        QCOMPARE(column(w.grid(), 0), (QStringList{"11", "10", "7"}));
+        w.click(command.toLatin1().constData());
+        QCOMPARE(column(w.grid(), 0), ids);
     }
 
     void calendarOutcomes_data()
@@ -198,8 +226,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("goTo");
         QTest::addColumn<QString>("gridDate");
         QTest::newRow("day picked") << "10/01/2019" << "10/01/2019" << "10/01/2019";
-        QTest::newRow("closed with Chiudi") << "" << "" << "08/01/2019";
-        QTest::newRow("short date form") << "1/2/2019" << "1/2/2019" << "08/01/2019";
+        // the go-to box follows the day shown
+        QTest::newRow("closed with Chiudi") << "" << "08/01/2019" << "08/01/2019";
+        QTest::newRow("short date form") << "1/2/2019" << "08/01/2019" << "08/01/2019";
     }
     void calendarOutcomes()
     {

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -65,8 +65,8 @@ private Q_SLOTS:
             }
             in<QLineEdit>(search, "txtfind")->setText(QStringLiteral("beta"));
             press(search, "CmdEstrai");
-            auto *list = in<QListWidget>(search, "List1");
-            QCOMPARE(list->count(), 1);
+            auto *list = in<QTableWidget>(search, "List1");
+            QCOMPARE(list->rowCount(), 1);
             QTest::keyClick(list, Qt::Key_Return);
         });
         if (chosen) {
@@ -104,9 +104,9 @@ private Q_SLOTS:
         });
         p.script.then(QStringLiteral("frmfindtabella"), [&](QDialog *search) {
             QCOMPARE(search->windowTitle(), QStringLiteral("Ricerca automezzi"));
-            auto *list = in<QListWidget>(search, "List1");
-            QCOMPARE(list->count(), 2);
-            list->setCurrentRow(1);
+            auto *list = in<QTableWidget>(search, "List1");
+            QCOMPARE(list->rowCount(), 2);
+            list->selectRow(1);
             QTest::keyClick(list, Qt::Key_Return);
         });
         p.script.then(probeScreen, [&](QDialog *probe) {
@@ -118,8 +118,8 @@ private Q_SLOTS:
             probe->accept();
         });
         p.script.then(QStringLiteral("frmfindtabella"), [&](QDialog *search) {
-            auto *list = in<QListWidget>(search, "List1");
-            QCOMPARE(list->count(), 2);
+            auto *list = in<QTableWidget>(search, "List1");
+            QCOMPARE(list->rowCount(), 2);
             QTest::keyClick(list, Qt::Key_Return);
         });
         p.start();
@@ -141,7 +141,9 @@ private Q_SLOTS:
             in<QCheckBox>(overview, "chknonmov")->setChecked(true);
             press(overview, "cmdestrai");
             auto *grid = in<QTableWidget>(overview, "Grid1");
-            QCOMPARE(column(grid, 0), (QStringList{"2", "1", "3", "4"}));
+            // the job numbers as every screen shows them, once
+            QCOMPARE(column(grid, 0), (QStringList{"000002", "000001", "000003", "000004"}));
+            QVERIFY(grid->isColumnHidden(12));
             grid->setCurrentCell(3, 0);
             press(overview, "cmdAdd");
             press(overview, "cmdclose");
@@ -149,13 +151,13 @@ private Q_SLOTS:
         p.script.then(QStringLiteral("frmcommesse"), [&](QDialog *jobs) {
             QCOMPARE(in<QLabel>(jobs, "lblcodconto")->text(), beta);
             press(jobs, "cmdfind");
-            QCOMPARE(in<QLabel>(jobs, "lblid")->text(), QStringLiteral("4"));
+            QCOMPARE(in<QLabel>(jobs, "lblid")->text(), QStringLiteral("000004"));
             press(jobs, "cmdclose");
         });
         p.script.then(QStringLiteral("frmcommesse_trova"), [&](QDialog *picker) {
             QCOMPARE(in<QLabel>(picker, "lblcodconto")->text(), beta);
             QCOMPARE(in<QLabel>(picker, "lblragsoc")->text(), QStringLiteral("BETA EDILE"));
-            QCOMPARE(column(in<QTableWidget>(picker, "Grid1"), 0), QStringList{"4"});
+            QCOMPARE(column(in<QTableWidget>(picker, "Grid1"), 0), QStringList{"000004"});
             press(picker, "cmdadd");
             press(picker, "Command1");
         });

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QFormLayout>
@@ -225,6 +226,46 @@ private Q_SLOTS:
         QVERIFY(p.script.finished());
         QVERIFY(!screenName.isEmpty());
         QVERIFY(!db::Settings().windowGeometry(screenName).isEmpty());
+    }
+
+    // Esc on a screen just opened does what its exit command does: the screen closes without a
+    // word.
+    void registeredScreenLeftByEscape_data() { registeredScreen_data(); }
+    void registeredScreenLeftByEscape()
+    {
+        QFETCH(QString, name);
+        Program p;
+        bool left = false;
+        p.script.then(QString(), [&](QDialog *screen) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : screen, Qt::Key_Escape);
+            left = !screen->isVisible();
+            if (!left)
+                screen->done(QDialog::Rejected);
+        });
+        p.screens.open(name, nullptr);
+        QVERIFY(p.script.finished());
+        QVERIFY(left);
+        QCOMPARE(p.dialogs.texts(), QStringList());
+    }
+
+    // A screen left gives the keyboard back to the main window, where it was ("Dati azienda"
+    // closed with Esc: the main window's command has the focus again).
+    void mainWindowTakesTheKeyboardBack()
+    {
+        Program p;
+        FrmPianificazione window(p.state, p.dialogs, p.screens);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *command = window.findChild<QPushButton *>(QStringLiteral("cmdDatiAzienda"));
+        command->setFocus();
+        p.script.then(QStringLiteral("frmdatiazienda"), [](QDialog *screen) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : screen, Qt::Key_Escape);
+        });
+        QTest::keyClick(command, Qt::Key_Space);
+        QVERIFY(p.script.finished());
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QApplication::focusWidget(), command);
     }
 
     void mainWindowFits()

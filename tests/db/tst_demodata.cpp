@@ -103,7 +103,7 @@ private:
                  10);
         // The hire company itself, with its logo: it heads the printouts.
         QCOMPARE(db::CercaValori(QString(), "SELECT RAGSOC, PARTITAIVA FROM ZEB_AZIENDA"),
-                 QStringLiteral("Torva Gru e Noleggi S.r.l.|03456780179"));
+                 QStringLiteral("Torva Gru e Noleggi S.r.l.|03456780174"));
         QSqlQuery logo = db::select(db::company(), QStringLiteral("SELECT LOGO FROM ZEB_AZIENDA"));
         QVERIFY(logo.next() && logo.value(0).toByteArray().startsWith("\x89PNG"));
         QVERIFY(!logo.next());

@@ -217,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(grid->index(0, 1).data().toString(), QStringLiteral("ANDREOLI"));
         click("cmdadd");
         click("cmdupdate");
-        QCOMPARE(m_dialogs.texts(), QStringList{"Dato obbligatorio"});
+        QCOMPARE(m_dialogs.texts(), QStringList{"Dato obbligatorio\nNome"});
         QCOMPARE(QApplication::focusWidget(), line("txtFields_1"));
         QCOMPARE(m_fixture->count("ZEB_AUTISTI"), 3);
 

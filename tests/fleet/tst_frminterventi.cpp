@@ -90,7 +90,7 @@ private Q_SLOTS:
         click("cmdadd");
         line("txtFields_0")->setText("SENZA DATA");
         click("cmdupdate");
-        QCOMPARE(m_dialogs.texts(), QStringList{"Dato NON INDICATO"});
+        QCOMPARE(m_dialogs.texts(), QStringList{"Dato NON INDICATO\nData"});
         QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("ATTENZIONE !"));
         QCOMPARE(QApplication::focusWidget(), widget("txtFields_1"));
         QCOMPARE(m_fixture->count("ZEB_INTERVENTI"), 3);

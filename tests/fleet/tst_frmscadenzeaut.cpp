@@ -143,20 +143,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typeCode");
         QTest::addColumn<QString>("due");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("no due date") << "000003" << "" << "txtFields_1";
-        QTest::newRow("no type") << "" << "01/01/2020" << "txtid";
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no due date") << "000003" << "" << "txtFields_1" << "Data scadenza";
+        QTest::newRow("no type") << "" << "01/01/2020" << "txtid" << "Tipo scadenza";
     }
     void missing()
     {
         QFETCH(QString, typeCode);
         QFETCH(QString, due);
         QFETCH(QString, focus);
+        QFETCH(QString, caption);
         open();
         click("cmdadd");
         line("txtid")->setText(typeCode);
         line("txtFields_1")->setText(due);
         click("cmdupdate");
-        QCOMPARE(m_dialogs.texts(), QStringList{"Dato NON INDICATO"});
+        QCOMPARE(m_dialogs.texts(), QStringList{"Dato NON INDICATO\n" + caption});
         QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("ATTENZIONE !"));
         QCOMPARE(QApplication::focusWidget(), widget(focus));
         QCOMPARE(m_fixture->count("AUTOMEZZISCAD"), 2);

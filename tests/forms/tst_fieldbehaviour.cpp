@@ -97,6 +97,38 @@ class TestFieldBehaviour : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A check, a pick list or an error box moves the focus while its own window is active: only
+    // the field the user comes back to is yellow.
+    void oneFieldYellow_data()
+    {
+        QTest::addColumn<QString>("target"); // empty: the command button
+        QTest::newRow("to another field") << "amount";
+        QTest::newRow("to a command") << "";
+        QTest::newRow("back to the same field") << "code";
+    }
+    void oneFieldYellow()
+    {
+        QFETCH(QString, target);
+        Screen screen;
+        screen.line("code")->setFocus();
+        QCOMPARE(base(screen.line("code")), QColor(Qt::yellow));
+        {
+            QDialog box;
+            box.show();
+            QApplication::setActiveWindow(&box);
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            QWidget *focus = target.isEmpty() ? static_cast<QWidget *>(screen.button) : screen.line(target);
+            focus->setFocus();
+        }
+        QApplication::setActiveWindow(&screen.dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&screen.dialog));
+        for (const QString &name : {"code", "date", "amount", "count", "name"}) {
+            const bool focused = QApplication::focusWidget() == screen.line(name);
+            QCOMPARE(base(screen.line(name)) == QColor(Qt::yellow), focused);
+        }
+        QCOMPARE(QApplication::focusWidget() == screen.button, target.isEmpty());
+    }
+
     void keys_data()
     {
         QTest::addColumn<QString>("field");

@@ -272,6 +272,10 @@ private Q_SLOTS:
         QTest::newRow("decimal exponent") << "DEC" << "1e5" << false << QVariant();
         QTest::newRow("text") << "" << "abc" << true << QVariant(QStringLiteral("abc"));
         QTest::newRow("text empty") << "OBB" << "" << true << QVariant(QMetaType(QMetaType::QString));
+        // a time is stored as it is shown and printed
+        QTest::newRow("time as typed") << "TIM OBB" << "0730" << true << QVariant(QStringLiteral("07:30"));
+        QTest::newRow("time empty") << "TIM" << "" << true << QVariant(QMetaType(QMetaType::QString));
+        QTest::newRow("time out of the day") << "TIM" << "2460" << false << QVariant();
     }
     void storedValues()
     {
@@ -307,6 +311,8 @@ private Q_SLOTS:
         QTest::newRow("null whole") << "INT" << QVariant() << false << "";
         QTest::newRow("null whole decoded") << "INT" << QVariant() << true << "0";
         QTest::newRow("text") << "" << QVariant(QStringLiteral("abc")) << false << "abc";
+        QTest::newRow("time stored as typed") << "TIM" << QVariant(QStringLiteral("0730")) << false << "07:30";
+        QTest::newRow("no time: as stored") << "TIM" << QVariant(QStringLiteral("MATTINA")) << false << "MATTINA";
     }
     void displayValues()
     {
@@ -315,6 +321,33 @@ private Q_SLOTS:
         QFETCH(bool, decode);
         QFETCH(QString, shown);
         QCOMPARE(displayValue(stored, FieldTag::parse(tag), 10, decode), shown);
+    }
+
+    // A time of day as the office types it, to "hh:mm"; what is no time gives an empty text.
+    void normalizzaOra_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("four digits") << "0730" << "07:30";
+        QTest::newRow("three digits") << "730" << "07:30";
+        QTest::newRow("hours only") << "7" << "07:00";
+        QTest::newRow("colon") << "7:30" << "07:30";
+        QTest::newRow("point") << "14.05" << "14:05";
+        QTest::newRow("comma") << "9,15" << "09:15";
+        QTest::newRow("already written") << "07:30" << "07:30";
+        QTest::newRow("blanks around") << " 1800 " << "18:00";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("hour 24") << "2400" << "";
+        QTest::newRow("minute 60") << "0760" << "";
+        QTest::newRow("one minute digit") << "7:5" << "";
+        QTest::newRow("five digits") << "07300" << "";
+        QTest::newRow("letters") << "ore 8" << "";
+    }
+    void normalizzaOra()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, time);
+        QCOMPARE(NormalizzaOra(typed), time);
     }
 
     // The screens' date text both ways: only ten characters make a date.

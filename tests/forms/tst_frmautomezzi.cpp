@@ -68,10 +68,11 @@ private Q_SLOTS:
             {"txtFields_4", "Data imm.  :", "DATIMM", QDate(2015, 3, 1), "01/03/2015"},
             {"txtFields_5", "Assicurazione : ", "CODASS", "GENERALI", "GENERALI"},
             {"txtFields_7", "Num. Polizza :", "POLIZZA", "P-77", "P-77"},
-            {"txtFields_0", "Importo  :", "importopolizza", 1234.5, "1234,5"},
+            // amounts with their two decimals
+            {"txtFields_0", "Importo  :", "importopolizza", 1234.5, "1234,50"},
             {"txtFields_6", "Scadenza  :", "SCADPOL", QDate(2019, 6, 30), "30/06/2019"},
             {"txtFields_8", "Periodo polizza (mesi ):", "mesipolizza", 6, "6"},
-            {"txtFields_11", "Importo  :", "importobollo", 321.25, "321,25"},
+            {"txtFields_11", "Importo  :", "importobollo", 5200, "5200,00"},
             {"txtFields_10", "Scadenza  :", "SCADBOLLO", QDate(2019, 12, 31), "31/12/2019"},
             {"txtFields_9", "Periodo Bollo (mesi ) :", "mesibollo", 12, "12"},
             {"txtFields_12", "Scadenza Revisione  :", "SCADREVISIONE", QDate(2020, 1, 15), "15/01/2020"},
@@ -127,7 +128,8 @@ private Q_SLOTS:
         QTest::newRow("road-tax date: any key, no date kept") << "txtFields_10" << "3112x19" << "3112x19" << "3112x19";
         QTest::newRow("date: no such day kept") << "txtFields_4" << "31022019" << "31022019" << "31022019";
         QTest::newRow("road-tax date completed") << "txtFields_10" << "311219" << "311219" << "31/12/2019";
-        QTest::newRow("decimal") << "txtFields_0" << "12.5a" << "12,5" << "12,5";
+        // an amount, shown with its two decimals once read
+        QTest::newRow("decimal") << "txtFields_0" << "12.5a" << "12,5" << "12,50";
         QTest::newRow("digits") << "txtFields_14" << "3x-" << "3" << "3";
         QTest::newRow("text upper-cased") << "txtFields_2" << "ab-12" << "ab-12" << "AB-12";
         QTest::newRow("notes keep their case") << "txtFields_15" << "nota a" << "nota a" << "nota a";
@@ -223,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), widget("txtFields_5"));
         QCOMPARE(line("txtFields_1")->text(), QStringLiteral("GRU MOBILE"));
         QCOMPARE(line("txtFields_4")->text(), QStringLiteral("15/03/2009"));
-        QCOMPARE(line("txtFields_0")->text(), QStringLiteral("1234,5"));
+        QCOMPARE(line("txtFields_0")->text(), QStringLiteral("1234,50"));
         click("cmdupdate");
         QCOMPARE(m_dialogs.texts(), QStringList());
         QCOMPARE(m_screen->mode(), RecordScreen::Mode::Browse);
@@ -245,7 +247,8 @@ private Q_SLOTS:
         click("cmdadd");
         line("txtid")->setText("000001");
         click("cmdupdate");
-        QCOMPARE(m_dialogs.texts(), QStringList{"Daro obbligatorio non inserito o non valido"});
+        // the screen's own text, then the field it means
+        QCOMPARE(m_dialogs.texts(), QStringList{"Daro obbligatorio non inserito o non valido\nDescrizione"});
         QCOMPARE(m_dialogs.shown.last().icon, Dialogs::Icon::None);
         QCOMPARE(QApplication::focusWidget(), widget("txtFields_1"));
         // now the code
@@ -279,17 +282,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("caption");
 
-        QTest::newRow("policy 12") << "txtFields_8" << "12" << false;
-        QTest::newRow("policy 13") << "txtFields_8" << "13" << true;
-        QTest::newRow("road tax 99") << "txtFields_9" << "99" << true;
-        QTest::newRow("road tax empty") << "txtFields_9" << "" << false;
+        QTest::newRow("policy 12") << "txtFields_8" << "12" << false << "";
+        QTest::newRow("policy 13") << "txtFields_8" << "13" << true << "Periodo polizza (mesi )";
+        QTest::newRow("road tax 99") << "txtFields_9" << "99" << true << "Periodo Bollo (mesi )";
+        QTest::newRow("road tax empty") << "txtFields_9" << "" << false << "";
     }
     void periods()
     {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(bool, refused);
+        QFETCH(QString, caption);
         addVehicle("000001", "AUTOGRU");
         open();
         click("cmdedit");
@@ -299,7 +304,7 @@ private Q_SLOTS:
             QCOMPARE(line(field)->text(), typed);
             return;
         }
-        QCOMPARE(m_dialogs.texts(), QStringList{"Dato inserito non valido"});
+        QCOMPARE(m_dialogs.texts(), QStringList{"Dato inserito non valido\n" + caption});
         QCOMPARE(m_dialogs.shown.last().icon, Dialogs::Icon::Information);
         QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Attenzione !"));
         QCOMPARE(line(field)->text(), QString());

@@ -1,9 +1,12 @@
 #include "db/dberror.h"
+#include "db/settings.h"
 #include "forms/messages.h"
+#include "forms/windowplace.h"
 #include "support/scripteddialogs.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 
@@ -95,6 +98,40 @@ private Q_SLOTS:
         QVERIFY(area.contains(screen.geometry()));
         QCOMPARE(screen.x(), area.left() + (area.width() - screen.width()) / 2);
         QCOMPARE(screen.y(), area.top() + (area.height() - screen.height()) / 2);
+    }
+
+    // A place remembered on a larger display (a laptop taken off its desk monitor) opens with
+    // the whole window on this one.
+    void rememberedPlaceOnThisDisplay_data()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::addColumn<QRect>("remembered");
+        QTest::newRow("on a display to the right") << QRect(area.right() + 400, 100, 300, 200);
+        QTest::newRow("larger than this display") << QRect(-100, -60, area.width() + 800, area.height() + 600);
+        QTest::newRow("over the bottom right corner") << QRect(area.right() - 100, area.bottom() - 50, 300, 200);
+        QTest::newRow("whole on this display") << QRect(area.left() + 40, area.top() + 60, 300, 200);
+    }
+    void rememberedPlaceOnThisDisplay()
+    {
+        QFETCH(QRect, remembered);
+        QTemporaryDir folder;
+        qputenv("ZEB2019_SETTINGS", folder.filePath(QStringLiteral("zeb2019.ini")).toLocal8Bit());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            QWidget before;
+            before.setGeometry(remembered);
+            db::Settings().setWindowGeometry(QStringLiteral("prova"), before.saveGeometry());
+        }
+        QWidget window;
+        window.setObjectName(QStringLiteral("prova"));
+        placeWindow(&window, QSize(300, 200));
+        qunsetenv("ZEB2019_SETTINGS");
+        QVERIFY2(area.contains(window.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(window.x()).arg(window.y())
+                                                                 .arg(window.width()).arg(window.height())));
+        // Room is left above it for the title bar.
+        QVERIFY(window.geometry().top() > area.top());
+        if (area.contains(remembered.adjusted(0, -40, 0, 0)))
+            QCOMPARE(window.geometry(), remembered);
     }
 };
 

@@ -43,6 +43,17 @@ private Q_SLOTS:
         QCOMPARE(formatNumber(value, mask), text);
     }
 
+    // One way for an amount and a job number on every screen.
+    void amountsAndJobs()
+    {
+        QCOMPARE(amountText(5200), QStringLiteral("5.200,00"));
+        QCOMPARE(amountText(0.5), QStringLiteral("0,50"));
+        QCOMPARE(amountText(-1234567.891), QStringLiteral("-1.234.567,89"));
+        QCOMPARE(jobCodeText(7), QStringLiteral("000007"));
+        QCOMPARE(jobCodeText(1234567), QStringLiteral("1234567"));
+        QCOMPARE(jobCodeText(0), QString());
+    }
+
     // What a clerk types, pastes or leaves shown in a field, and the number it is read as.
     void read_data()
     {

@@ -339,15 +339,35 @@ private Q_SLOTS:
         QVERIFY(!widget("cmdfind")->isEnabled());
     }
 
-    void leftOnlyThroughExit()
+    // Esc does what the exit command does; while a record is typed it asks first, and only Yes
+    // abandons the record. The window's own close is not offered.
+    void escapeLeavesAsExitDoes_data()
     {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QVariant>("answer"); // invalid: no question expected
+        QTest::addColumn<bool>("left");
+        QTest::newRow("browsing") << false << QVariant() << true;
+        QTest::newRow("adding, stays") << true << QVariant(false) << false;
+        QTest::newRow("adding, abandoned") << true << QVariant(true) << true;
+    }
+    void escapeLeavesAsExitDoes()
+    {
+        QFETCH(bool, adding);
+        QFETCH(QVariant, answer);
+        QFETCH(bool, left);
         open();
-        QTest::keyClick(m_screen.get(), Qt::Key_Escape);
-        QVERIFY(m_screen->isVisible());
         QVERIFY(!m_screen->close());
         QVERIFY(m_screen->isVisible());
-        click("cmdclose");
-        QVERIFY(!m_screen->isVisible());
+        if (adding) {
+            click("cmdadd");
+            line("txtFields_1")->setText(QStringLiteral("NUOVO"));
+            m_dialogs.answers.enqueue(answer.toBool());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(m_dialogs.texts(), answer.isValid() ? QStringList{"Uscire senza registrare le modifiche?"} : QStringList());
+        QCOMPARE(m_screen->isVisible(), !left);
+        QCOMPARE(m_screen->mode(), left ? RecordScreen::Mode::Browse : RecordScreen::Mode::Adding);
+        QCOMPARE(m_fixture->count("CANTIERI"), 0);
     }
 
     void addOnEmptyTable()
@@ -416,7 +436,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("focus");
 
         // the mandatory name is tested before the code is looked up
-        QTest::newRow("no name") << "000005" << "  " << "Dato obbligatorio" << "txtFields_1";
+        QTest::newRow("no name") << "000005" << "  " << "Dato obbligatorio\nNome" << "txtFields_1";
         // a row the screen does not list still holds its code
         QTest::newRow("hidden duplicate") << "000005" << "NUOVO" << "Codice già esistente" << "txtid";
         QTest::newRow("no code") << "" << "NUOVO" << "Il codice deve essere indicato..." << "txtid";
@@ -626,7 +646,7 @@ private Q_SLOTS:
         screen->findChild<QPushButton *>("cmdadd")->click();
         screen->findChild<QLineEdit *>("txtid")->setText("01");
         screen->findChild<QPushButton *>("cmdupdate")->click();
-        QCOMPARE(m_dialogs.lastText(), QStringLiteral("Dato NON INDICATO"));
+        QCOMPARE(m_dialogs.lastText(), QStringLiteral("Dato NON INDICATO\nData scadenza"));
         QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("ATTENZIONE !"));
         screen->findChild<QLineEdit *>("txtFields_1")->setText("30/06/2019");
         screen->findChild<QPushButton *>("cmdupdate")->click();

@@ -2,8 +2,10 @@
 #include "support/modalscript.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 // The program's boxes speak Italian, also where Qt would put its own English buttons.
@@ -61,6 +63,31 @@ private Q_SLOTS:
         QCOMPARE(buttons, (QStringList{"&Annulla", "OK"}));
         QCOMPARE(title, QStringLiteral("Attenzione!"));
         QCOMPARE(typed, confirmed ? std::optional<QString>(QStringLiteral("STRALCO")) : std::nullopt);
+    }
+
+    // A long prompt wraps: the box, its field and its buttons stay on the display.
+    void longPromptWraps()
+    {
+        WidgetDialogs boxes;
+        Dialogs &dialogs = boxes;
+        ModalScript script;
+        QRect box;
+        QRect field;
+        script.then(QString(), [&](QDialog *shown) {
+            box = shown->frameGeometry();
+            field = QRect(shown->findChild<QLineEdit *>()->mapToGlobal(QPoint(0, 0)), shown->findChild<QLineEdit *>()->size());
+            buttonCalled(shown, QStringLiteral("&Annulla"))->click();
+        });
+        const QString prompt = QStringLiteral(
+            "Vuoi proprio cancellare questo record ? Se si cancella il record il programma memorizzerà la data nella "
+            "tabella delle fermate con descrizione CANCELLATO. In questo modo non saranno più rigenerati i movimenti per "
+            "questa data, a meno chè non si cancelli il record nella tabella delle fermate. Per procedere digitare la "
+            "password che è STRALCO");
+        dialogs.input(prompt, QStringLiteral("12/03/2019"));
+        QVERIFY(script.finished());
+        const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(box.width() <= display.width(), qPrintable(QString::number(box.width())));
+        QVERIFY(display.contains(field));
     }
 
     void question()

@@ -123,10 +123,10 @@ private Q_SLOTS:
         for (int row = 0; row < 3; ++row)
             closed << grid->model()->index(row, 3).data().toString();
         QCOMPARE(closed, (QStringList{"", "Sì", ""}));
-        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("3"));
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("000003"));
 
         s.showJob(2);
-        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("2"));
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("000002"));
         QVERIFY(s.widget<QCheckBox>("chkClose")->isChecked());
         QCOMPARE(s.line("txtFields_10")->text(), QStringLiteral("800,50"));
         QCOMPARE(s.line("txtFields_0")->text(), QStringLiteral("20/01/2019"));
@@ -222,7 +222,7 @@ private Q_SLOTS:
     {
         Screen s;
         s.open();
-        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("3"));
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("000003"));
         s.click("cmdadd");
         QCOMPARE(s.widget<QLabel>("lblid")->text(), QString()); // not the job shown before
         QCOMPARE(s.line("txtid")->text(), QStringLiteral("000005"));
@@ -247,27 +247,29 @@ private Q_SLOTS:
         QCOMPARE(row.value(3).toDouble(), 0.0);
         QVERIFY(row.value(4).isNull());
         QCOMPARE(row.value(5).toString().left(10), QStringLiteral("2019-03-15"));
-        QCOMPARE(s.widget<QLabel>("lblid")->text(), row.value(6).toString());
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), row.value(6).toString().rightJustified(6, QLatin1Char('0')));
     }
 
     void incompleteJobIsRefused_data()
     {
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("created");
-        QTest::newRow("9-character creation date") << "CAPANNONE" << "1/03/2019";
-        QTest::newRow("no description") << "" << "15/03/2019";
+        QTest::addColumn<QString>("caption"); // of the field refused
+        QTest::newRow("9-character creation date") << "CAPANNONE" << "1/03/2019" << "Data creazione";
+        QTest::newRow("no description") << "" << "15/03/2019" << "Descrizione";
     }
     void incompleteJobIsRefused()
     {
         QFETCH(QString, description);
         QFETCH(QString, created);
+        QFETCH(QString, caption);
         Screen s;
         s.open();
         s.click("cmdadd");
         s.line("txtFields_1")->setText(description);
         s.line("txtFields_0")->setText(created);
         s.widget<QPushButton>("cmdupdate")->click(); // straight from the field, nothing left
-        QCOMPARE(s.dialogs.texts(), QStringList{"Dato obbligatorio non immesso o non valido"});
+        QCOMPARE(s.dialogs.texts(), QStringList{"Dato obbligatorio non immesso o non valido\n" + caption});
         QCOMPARE(s.dialogs.shown.last().title, QStringLiteral("Attenzione !"));
         QCOMPARE(s.fixture.count(QStringLiteral("COMMESSE")), 4);
         QCOMPARE(s.screen->mode(), RecordScreen::Mode::Adding);
@@ -327,7 +329,7 @@ private Q_SLOTS:
         s.open();
         s.click("cmdfind");
         QCOMPARE(s.opener.opened, QStringList{"frmcommesse_trova"});
-        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("1"));
+        QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("000001"));
         QCOMPARE(s.line("txtFields_1")->text(), QStringLiteral("PONTE"));
     }
 
@@ -365,7 +367,7 @@ private Q_SLOTS:
                  QStringLiteral("Digitare la password per confermare eliminazione. La passoword è STRALCO"));
         QCOMPARE(s.dialogs.shown.size() > 1 ? s.dialogs.shown.at(1).text : QString(), told);
         if (deleted)
-            QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("2")); // the next job is shown
+            QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("000002")); // the next job is shown
     }
 
     // Movements and delivery notes bill a job too: it is not deleted under them.

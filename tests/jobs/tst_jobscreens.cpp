@@ -71,7 +71,7 @@ private Q_SLOTS:
         QCOMPARE(s.find<QComboBox>("cmbStato")->itemText(0), QStringLiteral(" Qualsiasi"));
         // as it opens, "Estrai" lists the jobs worked in the month, whenever they were entered
         s.click("cmdestrai");
-        QCOMPARE(s.column(0), QStringList{"1"});
+        QCOMPARE(s.column(0), QStringList{"000001"});
         QCOMPARE(s.column(4), QStringList{"05/03/2019"});
         // the note is printed from the movement lists, not part of this build
         QVERIFY(!s.find<QPushButton>("cmdGeneraNota")->isEnabled());
@@ -104,13 +104,13 @@ private Q_SLOTS:
             headers << grid->horizontalHeaderItem(c)->text();
         QCOMPARE(headers, (QStringList{"Id", "Data", "Cliente", "Commessa", "Dt 1° Rapp.", "Dt Ul Rapp.", "Dt 1° Fr.",
                                        "Dt Ul Fr.", "Prevent.", "Fatturato", "Stato", "Conto", "Id_Commessa"}));
-        QCOMPARE(s.column(0), QStringList{"1"});
+        QCOMPARE(s.column(0), QStringList{"000001"});
         QCOMPARE(s.column(8), QStringList{"15.000,00"});
         QCOMPARE(s.column(9), QStringList{"1.234,56"});
 
         s.find<QCheckBox>("chknonmov")->setChecked(true);
         s.click("cmdestrai");
-        QCOMPARE(s.column(0), (QStringList{"2", "1", "3", "4"}));
+        QCOMPARE(s.column(0), (QStringList{"000002", "000001", "000003", "000004"}));
         QCOMPARE(s.column(10), (QStringList{"Chiusa", "", "", ""}));
         QCOMPARE(s.column(8), (QStringList{"800,50", "15.000,00", "0,00", "0,00"}));
         QCOMPARE(s.column(9), (QStringList{"", "1.234,56", "", ""}));
@@ -118,7 +118,7 @@ private Q_SLOTS:
         // the month's dates also bound the entry date
         QTest::keyClick(s.find<QComboBox>("CmbMese"), Qt::Key_Up);
         s.click("cmdestrai");
-        QCOMPARE(s.column(0), (QStringList{"3", "4"}));
+        QCOMPARE(s.column(0), (QStringList{"000003", "000004"}));
         QCOMPARE(emptyTextShown(grid), QString());
 
         // nothing found is said in the list
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(s.find<QLabel>("lblragsoc")->text(), QStringLiteral("BETA EDILE"));
         s.click("cmdAdd");
         QCOMPARE(s.opener.opened, (QStringList{"frmfindclifor", "frmcommesse"}));
-        QCOMPARE(s.column(0), (QStringList{"5", "4"})); // listed again after the new job, with BETA's other job
+        QCOMPARE(s.column(0), (QStringList{"000005", "000004"})); // listed again after the new job, with BETA's other job
     }
 
     void overviewNewJobNeedsACustomer()
@@ -225,16 +225,33 @@ private Q_SLOTS:
         s.picker();
         QCOMPARE(s.find<QLabel>("lblcodconto")->text(), alfa);
         QCOMPARE(s.find<QLabel>("lblragsoc")->text(), QStringLiteral("ALFA SCAVI"));
-        QCOMPARE(s.column(0), (QStringList{"3", "1"}));
+        QCOMPARE(s.column(0), (QStringList{"000003", "000001"}));
         QCOMPARE(s.column(1), (QStringList{"01/02/2019", "05/11/2018"}));
         s.find<QRadioButton>("Option1_1")->click();
-        QCOMPARE(s.column(0), QStringList{"2"});
+        QCOMPARE(s.column(0), QStringList{"000002"});
 
         s.state.keyText = beta;
         s.picker();
         s.find<QRadioButton>("Option1_1")->click();
         QCOMPARE(s.column(0), QStringList());
         QCOMPARE(emptyTextShown(s.find<QTableWidget>("Grid1")), QStringLiteral("Nessuna commessa chiusa per questo cliente"));
+    }
+
+    // The box over the jobs narrows them as the clerk types; a job hidden by it is not chosen.
+    void pickerFilterNarrows()
+    {
+        Screens s;
+        s.state.keyText = alfa;
+        s.picker();
+        QVERIFY(showActive(s.screen.get()));
+        auto *grid = s.find<QTableWidget>("Grid1");
+        QTest::keyClicks(s.find<QLineEdit>("txtFiltro"), QStringLiteral("pon"));
+        QCOMPARE(grid->isRowHidden(0), true);  // 000003 SCUOLA
+        QCOMPARE(grid->isRowHidden(1), false); // 000001 PONTE
+        QTest::keyClick(s.find<QLineEdit>("txtFiltro"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(s.state.searchResult, QStringLiteral("1"));
     }
 
     void pickerAnswers_data()
@@ -276,7 +293,7 @@ private Q_SLOTS:
         s.state.keyText = beta;
         s.picker();
         s.click("cmdadd");
-        QCOMPARE(s.column(0), (QStringList{"6", "4"}));
+        QCOMPARE(s.column(0), (QStringList{"000006", "000004"}));
 
         s.state.keyText.clear();
         s.picker();

@@ -12,7 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -89,9 +89,9 @@ private Q_SLOTS:
         QVERIFY(showActive(&screen));
         QCOMPARE(screen.windowTitle(), QStringLiteral("Ricerca Cliente"));
         QCOMPARE(child<QLineEdit>(screen, "txtfind")->text(), QStringLiteral("rossi"));
-        auto *list = child<QListWidget>(screen, "List1");
+        auto *list = child<QTableWidget>(screen, "List1");
         QCOMPARE(QApplication::focusWidget(), list);
-        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->rowCount(), 1);
 
         pressOnFocus(Qt::Key_Return);
         QCOMPARE(screen.result(), int(QDialog::Accepted));
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(state.searchResult, QStringLiteral("01040001"));
         QCOMPARE(state.searchResultName, QStringLiteral("ROSSI MARIO SRL"));
         QVERIFY(!state.searchActive);
-        QCOMPARE(list->count(), 0);
+        QCOMPARE(list->rowCount(), 0);
         QVERIFY(dialogs.shown.isEmpty());
     }
 
@@ -113,17 +113,17 @@ private Q_SLOTS:
         FrmFindCliFor screen(state, dialogs);
         QVERIFY(showActive(&screen));
         auto *text = child<QLineEdit>(screen, "txtfind");
-        auto *list = child<QListWidget>(screen, "List1");
+        auto *list = child<QTableWidget>(screen, "List1");
         QCOMPARE(QApplication::focusWidget(), text);
         QVERIFY(text->text().isEmpty());
-        QCOMPARE(list->count(), 0);
+        QCOMPARE(list->rowCount(), 0);
         QCOMPARE(emptyTextShown(list), QString()); // nothing searched yet
         QVERIFY(state.keyText.isEmpty());
 
         QTest::keyClicks(text, QStringLiteral("sconto 50"));
         pressOnFocus(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), list);
-        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->rowCount(), 2);
         pressOnFocus(Qt::Key_Down);
         pressOnFocus(Qt::Key_Return);
         QCOMPARE(state.searchResult, QStringLiteral("01040005"));
@@ -150,7 +150,7 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         FrmFindCliFor screen(state, dialogs);
         QCOMPARE(child<QCheckBox>(screen, "Check1")->isChecked(), configured);
-        QCOMPARE(child<QListWidget>(screen, "List1")->count(), found);
+        QCOMPARE(child<QTableWidget>(screen, "List1")->rowCount(), found);
     }
 
     // The options chosen in one opening are there at the next one in the run, whichever way
@@ -215,7 +215,7 @@ private Q_SLOTS:
         }
         FrmFindTabella second(state, dialogs);
         QVERIFY(child<QCheckBox>(second, "chkdisabilitati")->isChecked());
-        QCOMPARE(child<QListWidget>(second, "List1")->count(), 2); // the disabled driver too
+        QCOMPARE(child<QTableWidget>(second, "List1")->rowCount(), 2); // the disabled driver too
     }
 
     // By account code the code starts the line; Estrai lists, a double-click chooses.
@@ -230,11 +230,14 @@ private Q_SLOTS:
         QTest::mouseClick(child<QRadioButton>(screen, "Option1_1"), Qt::LeftButton);
         QTest::keyClicks(child<QLineEdit>(screen, "txtfind"), QStringLiteral("0201"));
         QTest::mouseClick(child<QPushButton>(screen, "CmdEstrai"), Qt::LeftButton);
-        auto *list = child<QListWidget>(screen, "List1");
-        QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("02010001     ROSSI FORNITURE"));
+        auto *list = child<QTableWidget>(screen, "List1");
+        QCOMPARE(list->rowCount(), 1);
+        // headed columns, the whole name
+        QCOMPARE(list->horizontalHeaderItem(0)->text(), QStringLiteral("Conto"));
+        QCOMPARE(list->item(0, 0)->text(), QStringLiteral("02010001"));
+        QCOMPARE(list->item(0, 1)->text(), QStringLiteral("ROSSI FORNITURE"));
 
-        const QPoint where = list->visualItemRect(list->item(0)).center();
+        const QPoint where = list->visualItemRect(list->item(0, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
         QCOMPARE(screen.result(), int(QDialog::Accepted));
@@ -253,10 +256,10 @@ private Q_SLOTS:
         FrmFindCliFor screen(state, dialogs);
         QVERIFY(showActive(&screen));
         auto *text = child<QLineEdit>(screen, "txtfind");
-        auto *list = child<QListWidget>(screen, "List1");
+        auto *list = child<QTableWidget>(screen, "List1");
         QTest::keyClicks(text, QStringLiteral("BIANCHI"));
         pressOnFocus(Qt::Key_Return);
-        QCOMPARE(list->count(), 0);
+        QCOMPARE(list->rowCount(), 0);
         QCOMPARE(emptyTextShown(list), QStringLiteral("Nessun risultato per la ricerca indicata"));
         QCOMPARE(QApplication::focusWidget(), text);
         QCOMPARE(text->selectedText(), QStringLiteral("BIANCHI"));
@@ -265,9 +268,9 @@ private Q_SLOTS:
         // an accelerator clicks its box once the button's press has been shown
         QTRY_VERIFY(child<QCheckBox>(screen, "chkdisattivati")->isChecked());
         list->setFocus(Qt::TabFocusReason);
-        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->rowCount(), 1);
         QCOMPARE(emptyTextShown(list), QString());
-        QVERIFY(list->item(0)->text().startsWith(QStringLiteral("BIANCHI SPA")));
+        QCOMPARE(list->item(0, 0)->text(), QStringLiteral("BIANCHI SPA"));
     }
 
     // Confirming an empty list closes with no choice.
@@ -279,7 +282,7 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         FrmFindCliFor screen(state, dialogs);
         QVERIFY(showActive(&screen));
-        QCOMPARE(child<QListWidget>(screen, "List1")->count(), 0);
+        QCOMPARE(child<QTableWidget>(screen, "List1")->rowCount(), 0);
         QTest::mouseClick(child<QPushButton>(screen, "cmdOK"), Qt::LeftButton);
         QCOMPARE(screen.result(), int(QDialog::Accepted));
         QVERIFY(state.searchResult.isEmpty());
@@ -321,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(dialogs.lastText().startsWith(QStringLiteral("Errore # ")));
         QVERIFY(dialogs.lastText().contains(QStringLiteral(" generato da frmfindclifor\n")));
         QCOMPARE(dialogs.shown.last().title, QStringLiteral("Errore"));
-        QCOMPARE(child<QListWidget>(screen, "List1")->count(), 0);
+        QCOMPARE(child<QTableWidget>(screen, "List1")->rowCount(), 0);
     }
 
     void tableControls_data()
@@ -354,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(child<QLineEdit>(screen, "Text1")->isVisible(), text);
         QCOMPARE(child<QCheckBox>(screen, "chkdisabilitati")->isVisible(), disabled);
         QCOMPARE(QApplication::focusWidget(),
-                 text ? static_cast<QWidget *>(child<QLineEdit>(screen, "Text1")) : child<QListWidget>(screen, "List1"));
+                 text ? static_cast<QWidget *>(child<QLineEdit>(screen, "Text1")) : child<QTableWidget>(screen, "List1"));
     }
 
     // A table without text is listed at once; Down and Enter choose the second line.
@@ -370,7 +373,7 @@ private Q_SLOTS:
         QVERIFY(state.searchResult.isEmpty());
         QVERIFY(state.searchActive);
         QVERIFY(showActive(&screen));
-        QCOMPARE(child<QListWidget>(screen, "List1")->count(), 3);
+        QCOMPARE(child<QTableWidget>(screen, "List1")->rowCount(), 3);
         pressOnFocus(Qt::Key_Down);
         pressOnFocus(Qt::Key_Return);
         QCOMPARE(screen.result(), int(QDialog::Accepted));
@@ -412,12 +415,12 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         FrmFindTabella screen(state, dialogs);
         QVERIFY(showActive(&screen));
-        auto *list = child<QListWidget>(screen, "List1");
-        QCOMPARE(list->count(), 0);
+        auto *list = child<QTableWidget>(screen, "List1");
+        QCOMPARE(list->rowCount(), 0);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("viale"));
         pressOnFocus(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), list);
-        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->rowCount(), 1);
         pressOnFocus(Qt::Key_Return);
         QCOMPARE(state.searchResult, QStringLiteral("000002"));
         QCOMPARE(state.searchResultName, QStringLiteral("VIALE MONZA"));
@@ -433,13 +436,62 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         FrmFindTabella screen(state, dialogs);
         QVERIFY(showActive(&screen));
-        auto *list = child<QListWidget>(screen, "List1");
-        QCOMPARE(list->count(), 1);
+        auto *list = child<QTableWidget>(screen, "List1");
+        QCOMPARE(list->rowCount(), 1);
         QTest::keyClick(&screen, Qt::Key_D, Qt::AltModifier);
         QTRY_VERIFY(child<QCheckBox>(screen, "chkdisabilitati")->isChecked());
         list->setFocus(Qt::TabFocusReason);
-        QCOMPARE(list->count(), 2);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("NERI ANNA").leftJustified(30) + QStringLiteral(" = 000002"));
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->item(0, 0)->text(), QStringLiteral("NERI ANNA"));
+        QCOMPARE(list->item(0, 1)->text(), QStringLiteral("000002"));
+    }
+
+    // The list reads at a glance: headed columns in the program's own font, whole names; the
+    // filter box narrows it as the clerk types, there or in the list itself, and Enter chooses
+    // among the lines left.
+    void filterNarrowsTheList_data()
+    {
+        QTest::addColumn<bool>("inTheList"); // typed in the list rather than in the box
+        QTest::newRow("typed in the filter box") << false;
+        QTest::newRow("typed in the list") << true;
+    }
+    void filterNarrowsTheList()
+    {
+        QFETCH(bool, inTheList);
+        CompanyFixture fixture;
+        searchfixture::addTables(fixture);
+        ProgramState state;
+        state.tableKind = int(jobs::TableKind::Vehicles);
+        ScriptedDialogs dialogs;
+        FrmFindTabella screen(state, dialogs);
+        QVERIFY(showActive(&screen));
+        auto *list = child<QTableWidget>(screen, "List1");
+        QCOMPARE(list->font(), QApplication::font(list));
+        QCOMPARE(list->horizontalHeaderItem(0)->text(), QStringLiteral("Descrizione"));
+        QCOMPARE(list->horizontalHeaderItem(1)->text(), QStringLiteral("Codice"));
+        QCOMPARE(list->rowCount(), 3);
+        QCOMPARE(list->item(1, 0)->text(), QStringLiteral("BETONIERA = VECCHIA"));
+        const auto shown = [list] {
+            QStringList names;
+            for (int row = 0; row < list->rowCount(); ++row) {
+                if (!list->isRowHidden(row))
+                    names << list->item(row, 0)->text();
+            }
+            return names;
+        };
+        QWidget *typedIn = inTheList ? static_cast<QWidget *>(list) : child<QLineEdit>(screen, "txtFiltro");
+        typedIn->setFocus();
+        QTest::keyClicks(typedIn, QStringLiteral("ca"));
+        QCOMPARE(child<QLineEdit>(screen, "txtFiltro")->text(), QStringLiteral("ca"));
+        QCOMPARE(shown(), QStringList{"AUTOCARRO IVECO"});
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("z"));
+        QCOMPARE(shown(), QStringList());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        pressOnFocus(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), list);
+        pressOnFocus(Qt::Key_Return);
+        QCOMPARE(state.searchResult, QStringLiteral("000002"));
+        QCOMPARE(state.searchResultName, QStringLiteral("AUTOCARRO IVECO"));
     }
 
     // A vehicle's interventions: the number before the tab, date and text after it.
@@ -453,7 +505,7 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         FrmFindTabella screen(state, dialogs);
         QVERIFY(showActive(&screen));
-        QCOMPARE(child<QListWidget>(screen, "List1")->count(), 2);
+        QCOMPARE(child<QTableWidget>(screen, "List1")->rowCount(), 2);
         pressOnFocus(Qt::Key_Return);
         QCOMPARE(state.searchResult, QStringLiteral("3"));
         QCOMPARE(state.searchResultName, QStringLiteral("05/01/2019 FILTRI"));

@@ -115,6 +115,9 @@ private Q_SLOTS:
             lines << line.text.simplified();
         QCOMPARE(lines, (QStringList{"AUTOCARRO IVECO = 000002 (a noleggio: DDT 15/A)", "BETONIERA = VECCHIA = 000005",
                                      "GRU 50 T = 000001 (a noleggio: DDT 18)"}));
+        // In the headed list the note has a column of its own.
+        QCOMPARE(jobs::findTableRows(search).first().cells,
+                 (QStringList{"AUTOCARRO IVECO", "000002", "DDT 15/A"}));
         search.day = QDate();
         QCOMPARE(jobs::findTableRows(search).first().text.simplified(), QStringLiteral("AUTOCARRO IVECO = 000002"));
     }

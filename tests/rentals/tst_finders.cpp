@@ -106,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(note.noteDate, QStringLiteral("20/03/2019"));
         QCOMPARE(note.handOver, QStringLiteral("10/03/2019"));
         QCOMPARE(note.customer, QStringLiteral("ALFA SCAVI"));
-        QCOMPARE(note.job, QStringLiteral("7 / PONTE"));
+        QCOMPARE(note.job, QStringLiteral("000007 / PONTE"));
         QCOMPARE(note.plannedReturn, QStringLiteral("01/04/2019"));
         QCOMPARE(note.hours, QStringLiteral("8,00"));
         QCOMPARE(note.amount, QStringLiteral("1.250,50"));
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(columns.at(39), QStringLiteral("Imp.Tra.6"));
         const QStringList cells = findWorkSheets({}).value(0).cells;
         QCOMPARE(cells.size(), columns.size());
-        QCOMPARE(cells.mid(0, 10), (QStringList{"10", "01/03/2019", "ALFA SCAVI", "7 / PONTE", "000003 GRU 30 T",
+        QCOMPARE(cells.mid(0, 10), (QStringList{"10", "01/03/2019", "ALFA SCAVI", "000007 / PONTE", "000003 GRU 30 T",
                                                 "000002 ROSSI MARIO", "8,00", "1,50", "1.500,00", "200,00"}));
         QCOMPARE(cells.at(10), QStringLiteral("000099"));
         QCOMPARE(cells.mid(40), (QStringList{"1.700,00", "31/03/2019", "15", "POSA TRAVI"}));

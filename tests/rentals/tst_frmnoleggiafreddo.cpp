@@ -162,11 +162,13 @@ private Q_SLOTS:
                                                              << "La data del ddt è inferiore a quella dell' ultimo "
                                                                 "inserito nel bollettario"
                                                              << "txtFields_1";
-        QTest::newRow("return truck without return transport date") << "txtFields_35" << "5"
-                                                                     << "Dato obbligatorio non inserito o non valido [ 48]"
-                                                                     << "txtFields_48";
-        QTest::newRow("no hours on the first day") << "txtFields_24" << "0" << "Dato obbligatorio non inserito o non valido [ 24]"
-                                                   << "txtFields_24";
+        // the general message names the field on its second line
+        QTest::newRow("return truck without return transport date")
+            << "txtFields_35" << "5" << "Dato obbligatorio non inserito o non valido [ 48]\nData effettivo rientro"
+            << "txtFields_48";
+        QTest::newRow("no hours on the first day")
+            << "txtFields_24" << "0" << "Dato obbligatorio non inserito o non valido [ 24]\nOre Noleggio addebitate 1° giorno"
+            << "txtFields_24";
     }
     void saveRefusals()
     {

@@ -86,12 +86,22 @@ private Q_SLOTS:
             QCOMPARE(row.value(i + 1).toString(), expected.at(i));
         QVERIFY(!row.next());
 
-        // the list shows this rental's rows only; Find goes to a row by its id
+        // the note as the office knows it, and the list's columns in words
+        QCOMPARE(t.widget<QLabel>(QStringLiteral("lblID"))->text(), QStringLiteral("DDT 1 del 10/03/2019"));
+        const QAbstractItemModel *list = t.widget<QTableView>(QStringLiteral("DBGrid1"))->model();
+        for (int c = 0; c < list->columnCount(); ++c)
+            QVERIFY2(list->headerData(c, Qt::Horizontal).toString().at(1).isLower(),
+                     qPrintable(list->headerData(c, Qt::Horizontal).toString()));
+
+        // the list shows this rental's rows only; Find goes to a row by the day the list shows
         t.fixture.exec(QStringLiteral("INSERT INTO %1 (IDFREDDO) VALUES (6)").arg(table));
+        t.dialogs.inputs.enqueue(QStringLiteral("0104"));
+        t.click(QStringLiteral("cmdfind"));
+        QCOMPARE(t.dialogs.lastText(), QStringLiteral("Non riesco a leggere record 01/04/2019"));
         t.dialogs.inputs.enqueue(QStringLiteral("99"));
         t.click(QStringLiteral("cmdfind"));
-        QCOMPARE(t.dialogs.lastText(), QStringLiteral("Non riesco a leggere record 99"));
-        QCOMPARE(t.widget<QTableView>(QStringLiteral("DBGrid1"))->model()->rowCount(), 1);
+        QCOMPARE(t.dialogs.lastText(), QStringLiteral("Data non valida"));
+        QCOMPARE(list->rowCount(), 1);
 
         // the delete question warns and defaults to No
         t.click(QStringLiteral("cmddelete"));
@@ -113,14 +123,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::newRow("stop before the hand-over") << int(Satellite::Stops) << QStringList{"txtFields_1", "0903"}
-                                                   << "Dato obbligatorio non inserito" << "txtFields_1";
+                                                   << "Dato obbligatorio non inserito\nGiorno fermata" << "txtFields_1";
         QTest::newRow("rate range reversed")
             << int(Satellite::Rates) << QStringList{"txtFields_1", "2003", "txtFields_0", "1103", "txtFields_2", "90"}
             << "La data finale della tariffa (\"Alla data:\") è precedente a quella iniziale (\"Dalla data:\"): il "
                "periodo non comprende alcun giorno."
             << "txtFields_0";
         QTest::newRow("note without text") << int(Satellite::Notes) << QStringList{"txtFields_1", "1203"}
-                                           << "Dato obbligatorio non inserito" << "txtFields_2";
+                                           << "Dato obbligatorio non inserito\nNota" << "txtFields_2";
     }
     void satelliteRefusals()
     {
@@ -149,12 +159,18 @@ private Q_SLOTS:
         rentalrows::rate(f, 5, QDate(2019, 3, 11), QDate(2019, 3, 20), 90, 6.0);
         rentalrows::rate(f, 5, QDate(2019, 3, 1), QDate(2019, 3, 10), 100);
         rentalrows::rate(f, 6, QDate(2019, 3, 1), QDate(2019, 3, 10), 100);
+        rentalrows::note(f, {.id = 5, .number = 9, .series = QStringLiteral("A"), .issued = QDate(2019, 3, 8)});
         const reports::PreparedReport report = rentals::satelliteReport(Satellite::Rates, 5, f.path());
         QCOMPARE(report.title, QStringLiteral("TARIFFE NOLEGGIO A FREDDO"));
         QCOMPARE(report.rows.count(), 2);
-        QCOMPARE(report.columns.size(), 6);
-        QCOMPARE(report.columns.at(2).cell(report.rows.row(0)), QStringLiteral("01/03/2019"));
-        QCOMPARE(report.columns.at(4).cell(report.rows.row(1)), QStringLiteral("90,00"));
+        // the note as the office knows it; the columns in words, no internal ids
+        QCOMPARE(report.headerLines.value(0).text(report.rows.row(0)), QStringLiteral("DDT 9 A del 08/03/2019"));
+        QStringList headings;
+        for (const reports::PreparedColumn &column : report.columns)
+            headings << column.layout.caption;
+        QCOMPARE(headings, (QStringList{"Dal", "Al", "Tariffa", "Ore"}));
+        QCOMPARE(report.columns.at(0).cell(report.rows.row(0)), QStringLiteral("01/03/2019"));
+        QCOMPARE(report.columns.at(2).cell(report.rows.row(1)), QStringLiteral("90,00"));
     }
 
     // The list holds every rental at first, the box saying so; unticked, the open ones only.
@@ -169,7 +185,7 @@ private Q_SLOTS:
         auto *grid = t.widget<QTableWidget>(QStringLiteral("Grid1"));
         QVERIFY(t.widget<QCheckBox>(QStringLiteral("chkanchechiusi"))->isChecked());
         QCOMPARE(column(grid, 0), (QStringList{"1", "2", "3"}));
-        QCOMPARE(column(grid, 8), (QStringList{"7 / PONTE", "7 / PONTE", "0"}));
+        QCOMPARE(column(grid, 8), (QStringList{"000007 / PONTE", "000007 / PONTE", ""}));
         t.widget<QCheckBox>(QStringLiteral("chkanchechiusi"))->click();
         QCOMPARE(column(grid, 0), (QStringList{"1", "3"}));
         t.widget<QCheckBox>(QStringLiteral("chkanchechiusi"))->click();
@@ -303,7 +319,7 @@ private Q_SLOTS:
         t.click(QStringLiteral("cmdTrovaNoleggi"));
         auto *grid = t.widget<QTableWidget>(QStringLiteral("Grid1"));
         QCOMPARE(column(grid, 0), QStringList{"10"});
-        QCOMPARE(column(grid, 3), QStringList{"7 / PONTE"});
+        QCOMPARE(column(grid, 3), QStringList{"000007 / PONTE"});
 
         t.opener.offer(QStringLiteral("FrmRapportino"));
         t.screen.reset();

@@ -56,7 +56,8 @@ private Q_SLOTS:
             << QStringList{"Automezzo", "Data", "Foglio", "Cliente", "Cantiere", "Autista", "Imbracatore", "Ore lav.",
                            "Ore tr.", "Ore imb.", "Imp. lav.", "Imp. tr.", "Imp. imb.", "Fattura", "Note"}
             << QStringList{"000001 - AUTOGRU 50T|15/01/2019||BETA EDILE|STRADA|VERDI GINO||6,00|0,00||300,00|||201900000013|NOLO-BETA",
-                           "000002 - BETONIERA|14/01/2019|5|ALFA SCAVI|SCUOLA|VERDI GINO||6,00|||300,00|||0|FOGLIO-5"};
+                           // a sheet not invoiced yet ("0") has no invoice number
+                           "000002 - BETONIERA|14/01/2019|5|ALFA SCAVI|SCUOLA|VERDI GINO||6,00|||300,00||||FOGLIO-5"};
         QTest::newRow("139 by work type")
             << 139 << january + QStringList{"tipolavoro", "4"}
             << QStringList{"Tipo lavoro", "Data", "Foglio", "Automezzo", "Cliente", "Cantiere", "Autista", "Imbracatore",

@@ -1,11 +1,16 @@
 #include "reports/formula.h"
+#include "reports/printjob.h"
 #include "reports/reporterror.h"
+#include "reports/valueformat.h"
 
 #include <QtTest>
 
 using reports::FieldRef;
 using reports::Formula;
 using reports::FormulaFields;
+using reports::FormulaValue;
+using reports::periodText;
+using reports::ValueFormat;
 using reports::ReportError;
 
 namespace {
@@ -69,6 +74,54 @@ class TestFormula : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Values as the paper shows them: a time typed "0730" as 07:30, no invoice number for "0".
+    void valueFormats_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("time as typed") << "ora" << QVariant(QStringLiteral("0730")) << "07:30";
+        QTest::newRow("time of three digits") << "ora" << QVariant(QStringLiteral("730")) << "07:30";
+        QTest::newRow("time already written") << "ora" << QVariant(QStringLiteral("14:05")) << "14:05";
+        QTest::newRow("no time: as stored") << "ora" << QVariant(QStringLiteral("MATTINA")) << "MATTINA";
+        QTest::newRow("no invoice") << "fattura" << QVariant(QStringLiteral("0")) << "";
+        QTest::newRow("no invoice, a number") << "fattura" << QVariant(0) << "";
+        QTest::newRow("an invoice") << "fattura" << QVariant(QStringLiteral(" FT12 ")) << "FT12";
+        QTest::newRow("invoice 10") << "fattura" << QVariant(10) << "10";
+        // a job as every screen shows it
+        QTest::newRow("job") << "commessa" << QVariant(7) << "000007";
+        QTest::newRow("job stored as text") << "commessa" << QVariant(QStringLiteral("123")) << "000123";
+        QTest::newRow("no job") << "commessa" << QVariant(0) << "";
+        QTest::newRow("job that is no number") << "commessa" << QVariant(QStringLiteral("X1")) << "X1";
+    }
+    void valueFormats()
+    {
+        QFETCH(QString, format);
+        QFETCH(QVariant, value);
+        QFETCH(QString, written);
+        QCOMPARE(ValueFormat::parse(format).text(FormulaValue::fromVariant(value)), written);
+    }
+
+    // The period a list's heading names; 01/01/1900 and 31/12/2999 stand for no bound.
+    void period_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("period");
+        QTest::newRow("a month") << "01/03/2019" << "31/03/2019" << "dal 01/03/2019 al 31/03/2019";
+        QTest::newRow("every date") << "01/01/1900" << "31/12/2999" << "tutte le date";
+        QTest::newRow("no dates") << "" << "" << "tutte le date";
+        QTest::newRow("from a day on") << "05/03/2019" << "31/12/2999" << "dal 05/03/2019";
+        QTest::newRow("up to a day") << "" << "30/06/2019" << "fino al 30/06/2019";
+    }
+    void period()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, period);
+        QCOMPARE(periodText(from, to), period);
+    }
+
     void evaluate_data()
     {
         QTest::addColumn<QString>("formula");

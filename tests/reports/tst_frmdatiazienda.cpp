@@ -57,8 +57,8 @@ void fillIdentity(const CompanyFixture &fixture)
     identity.cap = QStringLiteral("25030");
     identity.citta = QStringLiteral("Castel Mella");
     identity.provincia = QStringLiteral("BS");
-    identity.partitaIva = QStringLiteral("03456780179");
-    identity.codiceFiscale = QStringLiteral("03456780179");
+    identity.partitaIva = QStringLiteral("03456780174");
+    identity.codiceFiscale = QStringLiteral("03456780174");
     identity.telefono = QStringLiteral("030 2581470");
     identity.email = QStringLiteral("ufficio@torvagru.it");
     saveCompanyIdentity(fixture.base(), identity);
@@ -82,7 +82,7 @@ private Q_SLOTS:
         for (const QString &name : fieldNames)
             values << s.field(name)->text();
         QCOMPARE(values, (QStringList{"Torva Gru e Noleggi S.r.l.", "Via dell'Artigianato 14", "25030", "Castel Mella", "BS",
-                                      "03456780179", "03456780179", "030 2581470", "ufficio@torvagru.it"}));
+                                      "03456780174", "03456780174", "030 2581470", "ufficio@torvagru.it"}));
         QCOMPARE(s.screen->focusWidget(), s.field("txtRagSoc"));
 
         s.field("txtTelefono")->setText(QStringLiteral("030 2581471 "));
@@ -123,6 +123,47 @@ private Q_SLOTS:
         QVERIFY(s.screen->isVisible());
         QCOMPARE(QApplication::focusWidget(), s.field("txtRagSoc"));
         QCOMPARE(s.stored().ragsoc, QStringLiteral("Torva Gru e Noleggi S.r.l."));
+    }
+
+    // The tax numbers print on every delivery note: one that fails its check digit is refused
+    // with the focus in its field, and nothing is saved.
+    void taxNumbersChecked_data()
+    {
+        QTest::addColumn<QString>("partitaIva");
+        QTest::addColumn<QString>("codiceFiscale");
+        QTest::addColumn<QString>("refused"); // the field; empty when saved
+        QTest::newRow("both valid, the same number") << "03456780174" << "03456780174" << "";
+        QTest::newRow("a person's code") << "IT 03456780174" << "rssmra85t10a562s" << "";
+        QTest::newRow("homonym letters in the code") << "" << "RSSMRA85T10A56NH" << "";
+        QTest::newRow("both empty") << "" << "" << "";
+        QTest::newRow("VAT number, wrong check digit") << "03456780179" << "" << "txtPartitaIva";
+        QTest::newRow("VAT number too short") << "0345678017" << "" << "txtPartitaIva";
+        QTest::newRow("VAT number with letters") << "0345678O174" << "" << "txtPartitaIva";
+        QTest::newRow("code, wrong check letter") << "03456780174" << "RSSMRA85T10A562T" << "txtCodFisc";
+        QTest::newRow("company code, wrong check digit") << "" << "03456780179" << "txtCodFisc";
+        QTest::newRow("code of 15 characters") << "" << "RSSMRA85T10A562" << "txtCodFisc";
+    }
+    void taxNumbersChecked()
+    {
+        QFETCH(QString, partitaIva);
+        QFETCH(QString, codiceFiscale);
+        QFETCH(QString, refused);
+        Screen s;
+        fillIdentity(s.fixture);
+        s.open();
+        s.field("txtPartitaIva")->setText(partitaIva);
+        s.field("txtCodFisc")->setText(codiceFiscale);
+        s.click("cmdupdate");
+        if (refused.isEmpty()) {
+            QCOMPARE(s.dialogs.lastText(), QStringLiteral("Dati azienda registrati."));
+            QCOMPARE(s.stored().codiceFiscale, codiceFiscale);
+            return;
+        }
+        QVERIFY(s.dialogs.lastText().startsWith(refused == QLatin1String("txtPartitaIva") ? QStringLiteral("Partita IVA non valida")
+                                                                                          : QStringLiteral("Codice fiscale non valido")));
+        QVERIFY(s.screen->isVisible());
+        QCOMPARE(QApplication::focusWidget(), s.field(refused));
+        QCOMPARE(s.stored().partitaIva, QStringLiteral("03456780174"));
     }
 
     // The logo travels in the record, scaled down to what a page needs; a file that is not a

@@ -457,6 +457,32 @@ private Q_SLOTS:
         QCOMPARE(db::CercaValore(QString(), "SELECT COUNT(*) FROM ZEB_AUTOMEZZI"), QStringLiteral("2"));
     }
 
+    // Both saves open in the folder the last one went to, also after the dialog is reopened;
+    // a cancelled choice moves nothing.
+    void savesOpenInTheLastFolder()
+    {
+        CompanyFixture fixture;
+        fillVehicles(fixture);
+        const QString folder = fixture.folder() + QStringLiteral("/uscite");
+        QVERIFY(QDir().mkpath(folder));
+        ProgramState state = reportState(fixture, 101, "{automezzi.codice}='000002'");
+        ScriptedDialogs dialogs;
+        FakeOutputs outputs;
+        {
+            FrmPrint dialog(state, dialogs, outputs);
+            outputs.chosenPath = folder + QStringLiteral("/polizze.pdf");
+            click(dialog, "cmdpdf");
+            QVERIFY(QFileInfo::exists(outputs.chosenPath));
+        }
+        FrmPrint dialog(state, dialogs, outputs);
+        click(dialog, "cmdcsv"); // cancelled: no name chosen
+        outputs.chosenCsvPath = folder + QStringLiteral("/polizze.csv");
+        click(dialog, "cmdcsv");
+        QCOMPARE(outputs.suggestions.size(), 3);
+        for (int i = 1; i < 3; ++i)
+            QCOMPARE(QFileInfo(outputs.suggestions.at(i)).absolutePath(), folder);
+    }
+
     // The rows in a CSV file the user chooses, ".csv" added to a bare name; a file that is not
     // a CSV is never written over, and one that only the added suffix names is asked about.
     void savesCsv()

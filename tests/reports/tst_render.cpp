@@ -124,6 +124,32 @@ private Q_SLOTS:
         QVERIFY(!text.contains("AUTOCARRO"));
     }
 
+    // A list grouped by vehicle starts no page of its own for each group: five vehicles with a
+    // row each share a page. A list over every date says so.
+    void groupsShareAPage()
+    {
+        CompanyFixture fixture;
+        const QSqlDatabase report = openReportDatabase(reportState(fixture, 134).reportDatabase);
+        for (int i = 1; i <= 5; ++i) {
+            db::execute(report, "INSERT INTO Automezzi (Codice, Descrizione) VALUES (?, ?)",
+                        {QStringLiteral("00000%1").arg(i), QStringLiteral("MEZZO %1").arg(i)});
+            db::execute(report, "INSERT INTO movimenti (NUMREG, datareg, automezzo, OreLavorate, NUMEROFATTURA) "
+                                "VALUES (?, ?, ?, 8, ?)",
+                        {i, QDate(2019, 1, i), QStringLiteral("00000%1").arg(i), i == 1 ? QStringLiteral("FT77") : QStringLiteral("0")});
+        }
+        ProgramState state = reportState(fixture, 134);
+        state.fromDateText = QStringLiteral("01/01/1900");
+        state.toDateText = QStringLiteral("31/12/2999");
+        int pages = 0;
+        const QString text = render(fixture, state, &pages);
+        QCOMPARE(pages, 1);
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY2(text.contains(QStringLiteral("Automezzo 00000%1 - MEZZO %1").arg(i)), qPrintable(text));
+        QVERIFY(text.contains("Periodo: tutte le date"));
+        QVERIFY(!text.contains("1900") && !text.contains("2999"));
+        QVERIFY(text.contains("FT77"));
+    }
+
     void longListPaginates()
     {
         CompanyFixture fixture;
@@ -161,7 +187,7 @@ private Q_SLOTS:
         state.toDateText = QStringLiteral("31/12/2019");
         const QString text = render(fixture, state);
         QVERIFY2(text.contains("Scadenzario polizze"), qPrintable(text));
-        QVERIFY(text.contains("Scadenze dal 01/01/2019 al 31/12/2019"));
+        QVERIFY(text.contains("Scadenze: dal 01/01/2019 al 31/12/2019"));
         const int escavatore = int(text.indexOf("15/02/2019"));
         const int gru = int(text.indexOf("30/06/2019"));
         QVERIFY(escavatore >= 0 && gru > escavatore);

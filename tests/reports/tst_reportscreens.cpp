@@ -124,7 +124,10 @@ private Q_SLOTS:
         QCOMPARE(screen->windowTitle(), QStringLiteral("Stampa noleggi automezzi"));
         auto *combo1 = control<QComboBox>(screen.get(), "Combo1");
         QCOMPARE(combo1->count(), 10);
-        QCOMPARE(combo1->itemText(0), QStringLiteral("0-Lista  scadenze automezzi"));
+        // the choices that print nothing say so in the list
+        QCOMPARE(combo1->itemText(0), QStringLiteral("0-Lista  scadenze automezzi (non attiva)"));
+        QCOMPARE(combo1->itemText(5), QStringLiteral("5-Lista movimenti noleggi raggr. per autista (non attiva)"));
+        QCOMPARE(combo1->itemText(7), QStringLiteral("7-Lista riepilogativa raggr. per cliente,Cantiere ed automezzo"));
         QCOMPARE(combo1->currentText(), QStringLiteral("4-Lista movimenti noleggi raggr. per automezzo"));
         QCOMPARE(control<QComboBox>(screen.get(), "Combo2")->itemText(0), QStringLiteral("--Qualsiasi--"));
         QCOMPARE(control<QComboBox>(screen.get(), "Combo3")->itemText(2), QStringLiteral("Solo imbracatore"));

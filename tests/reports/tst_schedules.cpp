@@ -130,7 +130,7 @@ private Q_SLOTS:
         const int march = int(text.indexOf("DOVUTO A MARZO"));
         const int june = int(text.indexOf("DOVUTO A GIUGNO"));
         QVERIFY2(first >= 0 && march > first && june > march, qPrintable(text));
-        QVERIFY(text.contains("Scadenze dal 01/01/2019 al 31/12/2019"));
+        QVERIFY(text.contains("Scadenze: dal 01/01/2019 al 31/12/2019"));
         QVERIFY(!text.contains("DISABILITATO A MAGGIO"));
         QVERIFY(!text.contains("DOVUTO NEL 2020"));
         QVERIFY(!text.contains("SENZA SCADENZA"));

@@ -72,14 +72,14 @@ private Q_SLOTS:
 
         QTest::newRow("road tax of the enabled vehicles due in 2019")
             << QStringList{"--codice", "102", "--dadata", "01/01/2019", "--adata", "31/12/2019"} << "2 righe stampate"
-            << QStringList{"Scadenze dal 01/01/2019 al 31/12/2019", "GRU 30 T", "30/04/2019", "PALA"}
+            << QStringList{"Scadenze: dal 01/01/2019 al 31/12/2019", "GRU 30 T", "30/04/2019", "PALA"}
             << QStringList{"RULLO"};
         QTest::newRow("policies of a quarter")
             << QStringList{"--codice", "101", "--dadata", "01/01/2027", "--adata", "31/03/2027"} << "1 riga stampata"
-            << QStringList{"Scadenze dal 01/01/2027 al 31/03/2027", "GRU 30 T"} << QStringList{"RULLO", "PALA"};
+            << QStringList{"Scadenze: dal 01/01/2027 al 31/03/2027", "GRU 30 T"} << QStringList{"RULLO", "PALA"};
         QTest::newRow("short dates take the working year")
             << QStringList{"--codice", "102", "--data", "15/01/2019", "--dadata", "0105", "--adata", "3112"}
-            << "1 riga stampata" << QStringList{"Scadenze dal 01/05/2019 al 31/12/2019", "PALA"}
+            << "1 riga stampata" << QStringList{"Scadenze: dal 01/05/2019 al 31/12/2019", "PALA"}
             << QStringList{"GRU 30 T"};
         QTest::newRow("interventions card of one vehicle")
             << QStringList{"--codice", "10", "--automezzo", "1"} << "1 riga stampata" << QStringList{"CAMBIO OLIO"}

@@ -304,6 +304,28 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->count(QStringLiteral("ZEB_FOGLILAV")), 5);
     }
 
+    // "Annulla" on a report opened new from the main window: nothing is written and the screen
+    // browses, with nothing shown there is nothing to edit or delete; a new one can be added.
+    void newReportCancelled()
+    {
+        openNew();
+        type("txtFields_2", "1040001");
+        QCOMPARE(widget<QPushButton>("cmddelete")->text(), QStringLiteral("&Annulla"));
+        click("cmddelete");
+        QCOMPARE(m_screen->mode(), RecordScreen::Mode::Browse);
+        QCOMPARE(m_fixture->count(QStringLiteral("ZEB_FOGLILAV")), 4);
+        QVERIFY(!closed());
+        QVERIFY(!widget<QPushButton>("cmddelete")->isEnabled());
+        QVERIFY(!widget<QPushButton>("cmdupdate")->isEnabled());
+        QVERIFY(widget<QPushButton>("cmdadd")->isEnabled());
+        QVERIFY(widget<QPushButton>("cmdclose")->isEnabled());
+        QCOMPARE(line("txtFields_2")->text(), QString());
+        QVERIFY(line("txtFields_2")->isReadOnly());
+        click("cmdadd");
+        QCOMPARE(m_screen->mode(), RecordScreen::Mode::Adding);
+        QCOMPARE(line("txtid")->text(), QStringLiteral("58"));
+    }
+
     void unknownCodeIsEmptied()
     {
         openNew();

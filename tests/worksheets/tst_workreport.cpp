@@ -73,8 +73,9 @@ private Q_SLOTS:
         QCOMPARE(label, name);
     }
 
-    // Amounts of the six rows: each rewritten "##,###,###.00" (slingers "##,###.00"), the total of
-    // work plus travel; empty hours become "0".
+    // Amounts of the six rows: each rewritten with grouping and two decimals, a zero or empty
+    // one left empty rather than ",00"; the total of work plus travel, shown also when zero;
+    // empty hours become "0".
     void totals_data()
     {
         QTest::addColumn<QStringList>("work");
@@ -86,27 +87,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("total");
 
         const QStringList empty(6);
-        const QStringList zeros(6, QStringLiteral(",00"));
-        QTest::newRow("nothing") << empty << empty << empty << zeros << zeros << zeros << ",00";
+        QTest::newRow("nothing") << empty << empty << empty << empty << empty << empty << "0,00";
         QTest::newRow("1500 and 200 in row 1")
             << QStringList{"1500", "", "", "", "", ""} << QStringList{"200", "", "", "", "", ""} << empty
-            << QStringList{"1.500,00", ",00", ",00", ",00", ",00", ",00"}
-            << QStringList{"200,00", ",00", ",00", ",00", ",00", ",00"} << zeros << "1.700,00";
+            << QStringList{"1.500,00", "", "", "", "", ""} << QStringList{"200,00", "", "", "", "", ""} << empty
+            << "1.700,00";
         QTest::newRow("every row, decimals")
             << QStringList{"100,5", "200", "300", "400", "500", "600"}
             << QStringList{"10", "20", "30", "40", "50", "60,25"} << empty
             << QStringList{"100,50", "200,00", "300,00", "400,00", "500,00", "600,00"}
-            << QStringList{"10,00", "20,00", "30,00", "40,00", "50,00", "60,25"} << zeros << "2.310,75";
+            << QStringList{"10,00", "20,00", "30,00", "40,00", "50,00", "60,25"} << empty << "2.310,75";
         // a shown amount read back as it is shown: thousands points and the decimal comma
         QTest::newRow("amounts already shown")
             << QStringList{"1.234.567,89", ",00", "", "", "", ""} << QStringList{"1.000,00", "", "", "", "", ""}
             << QStringList{"1.250,50", "", "", "", "", "75"}
-            << QStringList{"1.234.567,89", ",00", ",00", ",00", ",00", ",00"}
-            << QStringList{"1.000,00", ",00", ",00", ",00", ",00", ",00"}
-            << QStringList{"1.250,50", ",00", ",00", ",00", ",00", "75,00"} << "1.235.567,89";
+            << QStringList{"1.234.567,89", "", "", "", "", ""} << QStringList{"1.000,00", "", "", "", "", ""}
+            << QStringList{"1.250,50", "", "", "", "", "75,00"} << "1.235.567,89";
+        QTest::newRow("below one, and a typed zero")
+            << QStringList{"0,5", "0", "", "", "", ""} << empty << QStringList{",75", "", "", "", "", ""}
+            << QStringList{"0,50", "", "", "", "", ""} << empty << QStringList{"0,75", "", "", "", "", ""} << "0,50";
         QTest::newRow("negative correction")
             << QStringList{"-50", "80", "", "", "", ""} << empty << empty
-            << QStringList{"-50,00", "80,00", ",00", ",00", ",00", ",00"} << zeros << zeros << "30,00";
+            << QStringList{"-50,00", "80,00", "", "", "", ""} << empty << empty << "30,00";
     }
     void totals()
     {
@@ -210,11 +212,11 @@ private Q_SLOTS:
         QTest::newRow("date empty") << "" << "01040001" << "000001" << "Data registrazione non indicata" << "DATREG" << false;
         QTest::newRow("customer empty") << "15/03/2019" << "" << "000001" << "Cliente non indicato" << "CODCONTO" << false;
         QTest::newRow("date and customer empty") << "" << "" << "000001" << "Cliente non indicato" << "CODCONTO" << false;
-        // the empty job comes last and only points at its field
-        QTest::newRow("customer and job empty") << "15/03/2019" << "" << "" << "Cliente non indicato" << "IDCOMMESSA" << false;
+        // the empty job comes last: the box says why the focus goes to the job
+        QTest::newRow("customer and job empty") << "15/03/2019" << "" << "" << "IdCommessa non valido" << "IDCOMMESSA" << false;
         QTest::newRow("other year, customer empty") << "01/01/2020" << "" << "000001" << "Cliente non indicato"
                                                     << "CODCONTO" << true;
-        QTest::newRow("all empty") << "" << "" << "" << "Cliente non indicato" << "IDCOMMESSA" << false;
+        QTest::newRow("all empty") << "" << "" << "" << "IdCommessa non valido" << "IDCOMMESSA" << false;
     }
     void checks()
     {
