@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need, when any is missing.
 set -euo pipefail
-packages=(cmake make g++ git pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev
+packages=(cmake make g++ git pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev postgresql
           qt6-translations-l10n libgl-dev poppler-utils xvfb xauth fonts-dejavu-core time)
 missing=()
 for p in "${packages[@]}"; do
