@@ -2,6 +2,7 @@
 
 #include "forms/program_state.h"
 #include "db/connections.h"
+#include "db/location.h"
 #include "db/query.h"
 #include "db/settings.h"
 #include "db/upgrade.h"
@@ -9,7 +10,6 @@
 #include "forms/dialogs.h"
 #include "forms/fieldrules.h"
 
-#include <QFileInfo>
 
 namespace {
 
@@ -53,8 +53,9 @@ bool runStartup(ProgramState &state, const QString &argument, const QDate &today
     // The fields are taken upper-cased. A path keeps its letters where file names are case
     // sensitive, or the file would not be found.
 #ifdef Q_OS_WIN
+    // A server location keeps its letters too: user and database names are case sensitive there.
+    const QString path = db::isServerLocation(arg.mid(24)) ? arg.mid(24) : arg.mid(24).toUpper();
     arg = arg.toUpper();
-    const QString path = arg.mid(24);
 #else
     const QString path = arg.mid(24);
     arg = arg.toUpper();
@@ -65,7 +66,8 @@ bool runStartup(ProgramState &state, const QString &argument, const QDate &today
         state.workingDate = textOfDate(today);
 
     state.companyDatabase = path;
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    // A file the settings map to a server database need not be on this workstation.
+    if (!db::companyPathExists(path)) {
         dialogs.message(QStringLiteral("File database: ") + path + QStringLiteral(" inesistente!"));
         return false;
     }
@@ -78,7 +80,10 @@ bool runStartup(ProgramState &state, const QString &argument, const QDate &today
     state.workingYear = state.workingDate.right(4);
 
     const QString folderOverride = settings.reportFolderOverride();
-    state.reportFolder = folderOverride.isEmpty() ? reportFolderOf(path) : folderOverride;
+    // A location names no folder; a file mapped to a server still does.
+    state.reportFolder = !folderOverride.isEmpty()   ? folderOverride
+                         : db::isServerLocation(path) ? QString()
+                                                      : reportFolderOf(path);
 
     db::openCompany(path, state.companyPassword);
     if (db::CercaValore(QString(), QStringLiteral("SELECT codice FROM operatori WHERE codice = ?"),
@@ -89,7 +94,10 @@ bool runStartup(ProgramState &state, const QString &argument, const QDate &today
     }
 
     state.customerLedger = QStringLiteral("0104");
-    db::upgradeSchema(db::company());
+    QStringList findings;
+    db::upgradeSchema(db::company(), &findings);
+    for (const QString &finding : std::as_const(findings))
+        dialogs.message(finding, Dialogs::Icon::Information, attenzione);
     ensureParametersRecord();
     state.monthNames = monthNames();
     return true;

@@ -1,5 +1,7 @@
 #include "db/dberror.h"
 
+#include <QStringList>
+
 namespace db {
 namespace {
 
@@ -28,7 +30,15 @@ DbError::DbError(const QString &context, const QSqlError &error)
 
 QString DbError::fileProblem(const QSqlError &error)
 {
-    switch (error.nativeErrorCode().toInt() & 0xff) {
+    // PostgreSQL's SQLSTATEs: a lock not had in time, a serialization failure, a deadlock.
+    static const QStringList serverInUse{QStringLiteral("55P03"), QStringLiteral("40001"), QStringLiteral("40P01")};
+    const QString code = error.nativeErrorCode();
+    if (serverInUse.contains(code))
+        return QStringLiteral("il database è in uso da un altro programma");
+    // A SQLSTATE has five characters; SQLite's codes never reach five digits.
+    if (code.size() == 5)
+        return QString();
+    switch (code.toInt() & 0xff) {
     case Busy:
     case Locked:
         return QStringLiteral("il database è in uso da un altro programma");

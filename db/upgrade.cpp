@@ -2,6 +2,7 @@
 
 #include "db/dberror.h"
 #include "db/dialect.h"
+#include "db/query.h"
 #include "db/schema.h"
 #include "db/schemaops.h"
 #include "db/transaction.h"
@@ -35,12 +36,34 @@ int addMissingColumns(const QSqlDatabase &base, const UpgradeStep &step)
     return added;
 }
 
+// Two notes with one key are two delivery notes with the same number: the key is unique from
+// the moment the data allows it; until then the upgrade names the keys in the way.
+int ensureNoteKeyIndex(const QSqlDatabase &base, QStringList *findings)
+{
+    const QString index = QStringLiteral("NOLEGGIFREDDO_rifdoc");
+    if (dialect::indexNames(base).contains(index, Qt::CaseInsensitive))
+        return 0;
+    QSqlQuery repeated = select(base, QStringLiteral("SELECT rifdoc, COUNT(*) FROM NOLEGGIFREDDO WHERE rifdoc IS NOT NULL "
+                                                     "GROUP BY rifdoc HAVING COUNT(*) > 1 ORDER BY rifdoc"));
+    QStringList keys;
+    while (repeated.next())
+        keys << QStringLiteral("%1 (%2 DDT)").arg(repeated.value(0).toString(), repeated.value(1).toString());
+    if (!keys.isEmpty()) {
+        if (findings)
+            *findings << QStringLiteral("Numeri di DDT ripetuti: ") + keys.join(QStringLiteral(", "))
+                             + QStringLiteral(". Correggerli perché il programma possa impedire due DDT con lo stesso numero.");
+        return 0;
+    }
+    execute(base, QStringLiteral("CREATE UNIQUE INDEX %1 ON NOLEGGIFREDDO (rifdoc)").arg(index));
+    return 1;
+}
+
 } // namespace
 
-int upgradeSchema(const QSqlDatabase &base)
+int upgradeSchema(const QSqlDatabase &base, QStringList *findings)
 {
     Transaction transaction(base);
-    int added = 0;
+    int added = dialect::ensureTextRules(base);
     for (const UpgradeStep &step : upgradeSteps()) {
         const QString name = step.table.toUpper();
         if (name == QLatin1String("FOGLILAV"))
@@ -52,6 +75,7 @@ int upgradeSchema(const QSqlDatabase &base)
         added += addMissingColumns(base, step);
     }
     added += createIfMissing(base, zebAziendaTable());
+    added += ensureNoteKeyIndex(base, findings);
     added += ensureViews(base);
     transaction.commit();
     return added;

@@ -117,16 +117,28 @@ int adoptInterventiTable(const QSqlDatabase &base)
         return 0;
     QStringList same;
     for (const QString &column : shared)
-        same << QStringLiteral("z.%1 IS o.%1").arg(column);
+        same << QStringLiteral("z.%1 IS NOT DISTINCT FROM o.%1").arg(column);
     const QString columns = shared.join(QLatin1Char(','));
     // Compared with the rows ZEB_INTERVENTI held before, so that two equal rows of the older
     // table both arrive.
     execute(base, QStringLiteral("CREATE TEMP TABLE zeb_interventi_prima AS SELECT %1 FROM ZEB_INTERVENTI").arg(columns));
     const int copied = execute(base, QStringLiteral("INSERT INTO ZEB_INTERVENTI (%1) SELECT %1 FROM %2 o "
-                                                    "WHERE NOT EXISTS (SELECT 1 FROM temp.zeb_interventi_prima z WHERE %3)")
+                                                    "WHERE NOT EXISTS (SELECT 1 FROM zeb_interventi_prima z WHERE %3)")
                                          .arg(columns, kept, same.join(QStringLiteral(" AND "))));
-    execute(base, QStringLiteral("DROP TABLE temp.zeb_interventi_prima"));
+    execute(base, QStringLiteral("DROP TABLE zeb_interventi_prima"));
     return copied;
+}
+
+bool currentInterventiView(const QSqlDatabase &base)
+{
+    if (dialect::isSqlite(base))
+        return storedSql(base, QStringLiteral("view"), interventi) == interventiView(base);
+    const auto upper = [](QStringList names) {
+        for (QString &name : names)
+            name = name.toUpper();
+        return names;
+    };
+    return upper(dialect::columnNames(base, interventi)) == upper(dialect::columnNames(base, zebInterventi));
 }
 
 int ensureInterventiTriggers(const QSqlDatabase &base)
@@ -161,11 +173,11 @@ int ensureViews(const QSqlDatabase &base)
         ++created;
     }
     // A view of another making (a converted file's plain "SELECT * FROM ZEB_INTERVENTI") cannot
-    // carry the writes of the triggers below; a view holds no rows, so it is made again.
-    if (dialect::isSqlite(base) && hasTable(base, interventi)
-        && storedSql(base, QStringLiteral("view"), interventi) != interventiView(base)) {
+    // carry the writes of the triggers below; a view holds no rows, so it is made again. On
+    // PostgreSQL "SELECT *" keeps the columns the table had when the view was made: the view is
+    // made again when the table has gained columns since.
+    if (hasTable(base, interventi) && !currentInterventiView(base))
         execute(base, QStringLiteral("DROP VIEW INTERVENTI"));
-    }
     if (!hasTable(base, interventi)) {
         execute(base, interventiView(base));
         ++created;

@@ -90,7 +90,7 @@ QList<SearchLine> deadlines(const QString &vehicle)
         db::company(),
         QStringLiteral("SELECT d.TIPOSCADENZA, d.datascadenza, t.descrizione, d.importo, d.note "
                        "FROM AUTOMEZZISCAD d LEFT JOIN Scadenze t ON t.codice = d.TIPOSCADENZA "
-                       "WHERE d.AUTOMEZZO = ? ORDER BY d.datascadenza"),
+                       "WHERE d.AUTOMEZZO = ? ORDER BY d.datascadenza NULLS FIRST"),
         {vehicle});
     QList<SearchLine> lines;
     while (query.next()) {

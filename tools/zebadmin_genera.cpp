@@ -1,6 +1,7 @@
 #include "tools/zebadmin_genera.h"
 
 #include "db/connections.h"
+#include "db/location.h"
 #include "db/dberror.h"
 #include "db/settings.h"
 #include "db/upgrade.h"
@@ -8,7 +9,6 @@
 
 #include <QCommandLineParser>
 #include <QDate>
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -82,7 +82,7 @@ int generateCommand(const QStringList &args)
         return usage(QStringLiteral("Indicare un solo file aziendale."));
 
     const QString path = parser.positionalArguments().at(1);
-    if (!QFileInfo(path).isFile()) {
+    if (!db::companyPathExists(path)) {
         QTextStream(stderr) << "File database: " << path << " inesistente!\n";
         return 1;
     }

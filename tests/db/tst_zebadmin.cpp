@@ -52,6 +52,7 @@ private Q_SLOTS:
             << "upgrade" << "locked" << 1 << "" << "%1: il database è in uso da un altro programma\n";
         QTest::newRow("unknown command") << "export" << "init" << 2 << ""
                                          << "Uso: zebadmin init PERCORSO | demo PERCORSO | upgrade PERCORSO\n"
+                                            "       zebadmin copia ORIGINE DESTINAZIONE [--sostituisci] [--solo TABELLA,...]\n"
                                             "       zebadmin stampa PERCORSO --codice N [--pdf FILE] [--csv FILE]\n"
                                             "                [--data GG/MM/AAAA] [parametri del codice]\n"
                                             "       zebadmin --help\n";

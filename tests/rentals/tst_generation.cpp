@@ -1,3 +1,4 @@
+#include "db/dialect.h"
 #include "rentals/generation.h"
 #include "rentals/lookups.h"
 #include "rentalrows.h"
@@ -199,7 +200,7 @@ private Q_SLOTS:
         rentalrows::note(f, note);
         for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"})
             f.exec(QStringLiteral("INSERT INTO %1 (datareg, OreLavorate, importoollire, FlagNoleggioaFreddo, "
-                                  "IdNoleggioafreddo) VALUES ('2019-03-11', 8, 75, 0, 1)").arg(QLatin1String(table)));
+                                  "IdNoleggioafreddo) VALUES ('2019-03-11', 8, 75, FALSE, 1)").arg(QLatin1String(table)));
         rentalrows::note(f, {.id = 2, .number = 5});
 
         const GenerationSummary summary = generateRentals(f.base(), {1, 2}, on(march(12), true));
@@ -225,7 +226,7 @@ private Q_SLOTS:
         add(f, {rentalrows::Note{.handOver = march(7), .noSaturday = true}, {{march(11), "CANCELLATO"}}, {}, {}});
         for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"})
             f.exec(QStringLiteral("INSERT INTO %1 (datareg, OreLavorate, importoollire, FlagNoleggioaFreddo, "
-                                  "IdNoleggioafreddo) VALUES ('2019-03-07', 8, 100, 1, 1)").arg(QLatin1String(table)));
+                                  "IdNoleggioafreddo) VALUES ('2019-03-07', 8, 100, TRUE, 1)").arg(QLatin1String(table)));
         const QStringList expected{"T 07/03 8 100", "08/03 8 100", "09/03 0 0", "10/03 8 100", "12/03 8 100"};
 
         generateRentals(f.base(), {1}, on(march(12), true));
@@ -300,10 +301,17 @@ private Q_SLOTS:
             rentalrows::note(f, {.id = id, .number = id});
         for (int id : {1, 2, 3})
             f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, OreLavorate, FlagNoleggioaFreddo, "
-                                  "IdNoleggioafreddo) VALUES ('2019-03-11', 1, 0, ?)"), {id});
+                                  "IdNoleggioafreddo) VALUES ('2019-03-11', 1, FALSE, ?)"), {id});
         // The second rental's rows cannot be written once its old ones are gone.
-        f.exec(QStringLiteral("CREATE TRIGGER refuse_rental_2 BEFORE INSERT ON FREDDO_MOVIMENTI "
-                              "WHEN NEW.IdNoleggioafreddo = 2 BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
+        if (db::dialect::isPostgresql(f.base())) {
+            f.exec(QStringLiteral("CREATE FUNCTION refuse_rental_2() RETURNS trigger LANGUAGE plpgsql AS "
+                                  "'BEGIN IF NEW.IdNoleggioafreddo = 2 THEN RAISE EXCEPTION ''rifiutato''; END IF; RETURN NEW; END'"));
+            f.exec(QStringLiteral("CREATE TRIGGER refuse_rental_2 BEFORE INSERT ON FREDDO_MOVIMENTI "
+                                  "FOR EACH ROW EXECUTE FUNCTION refuse_rental_2()"));
+        } else {
+            f.exec(QStringLiteral("CREATE TRIGGER refuse_rental_2 BEFORE INSERT ON FREDDO_MOVIMENTI "
+                                  "WHEN NEW.IdNoleggioafreddo = 2 BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
+        }
         const GenerationSummary summary = generateRentals(f.base(), {1, 2, 3}, on(march(12)));
         QCOMPARE(summary.outcomes.size(), 3);
         QCOMPARE(int(summary.outcomes.at(1).status), int(RentalOutcome::Status::Failed));
@@ -322,7 +330,10 @@ private Q_SLOTS:
         rentalrows::note(f, {.id = 2, .number = 1, .end = march(20)});
         rentalrows::note(f, {.id = 3, .year = 2018, .number = 9});
         rentalrows::note(f, {.id = 4, .number = 3});
-        f.exec(QStringLiteral("UPDATE NOLEGGIFREDDO SET DATARICONSEGNA = '' WHERE ID = 4"));
+        // An empty text in a date column, as other programs leave it in a company file; a server's
+        // date column holds none.
+        f.exec(db::dialect::isPostgresql(f.base()) ? QStringLiteral("UPDATE NOLEGGIFREDDO SET DATARICONSEGNA = NULL WHERE ID = 4")
+                                                   : QStringLiteral("UPDATE NOLEGGIFREDDO SET DATARICONSEGNA = '' WHERE ID = 4"));
         QCOMPARE(rentalsForGeneration(f.base(), true), (QList<long>{3, 2, 1, 4}));
         QCOMPARE(rentalsForGeneration(f.base(), false), (QList<long>{3, 1, 4}));
     }

@@ -31,8 +31,8 @@ void fillCompany(const CompanyFixture &fixture)
                  "(7, 'PONTE', '01040001'), (8, 'SCUOLA', '01040002')");
     fixture.exec("INSERT INTO ZEB_AUTISTI (Codice, nominativo) VALUES ('000001', 'MARIO NERI')");
     fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE, TARGA, SCADPOL, SIGLABREVE, DISABILITATO) VALUES "
-                 "('000001', 'GRU 30 T', 'AB123CD', ?, 'G30', 0), ('000002', 'ESCAVATORE', 'EF456GH', NULL, 'ESC', 1), "
-                 "('000003', 'AUTOCARRO', 'IJ789KL', NULL, 'AC', 0)",
+                 "('000001', 'GRU 30 T', 'AB123CD', ?, 'G30', FALSE), ('000002', 'ESCAVATORE', 'EF456GH', NULL, 'ESC', TRUE), "
+                 "('000003', 'AUTOCARRO', 'IJ789KL', NULL, 'AC', FALSE)",
                  {QDate(2019, 3, 31)});
 }
 
