@@ -40,7 +40,7 @@ int addMissingColumns(const QSqlDatabase &base, const UpgradeStep &step)
 // the moment the data allows it; until then the upgrade names the keys in the way.
 int ensureNoteKeyIndex(const QSqlDatabase &base, QStringList *findings)
 {
-    const QString index = QStringLiteral("NOLEGGIFREDDO_rifdoc");
+    const QString index = QStringLiteral("NOLEGGIFREDDO_rifdoc_unico");
     if (dialect::indexNames(base).contains(index, Qt::CaseInsensitive))
         return 0;
     QSqlQuery repeated = select(base, QStringLiteral("SELECT rifdoc, COUNT(*) FROM NOLEGGIFREDDO WHERE rifdoc IS NOT NULL "

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Opener;
 class QBoxLayout;
@@ -213,6 +214,20 @@ protected:
     virtual bool checkMandatory();
     virtual bool checkBeforeSave() { return true; }             // after the mandatory test
     virtual void completeValues(QVariantMap &values, Mode mode) { Q_UNUSED(values); Q_UNUSED(mode); }
+    // Inside the save's write transaction, just before the row is written: what must be read
+    // and written together with it, such as a number taken as the last one + 1. A refusal is
+    // shown (and its field focused) once the transaction is undone; no dialog may open here,
+    // for other workstations wait while it is open.
+    struct WriteRefusal {
+        QString message;
+        QString field;
+    };
+    virtual std::optional<WriteRefusal> settleInTransaction(QVariantMap &values, Mode mode)
+    {
+        Q_UNUSED(values);
+        Q_UNUSED(mode);
+        return std::nullopt;
+    }
     virtual void writeAlso(const QVariantMap &values, Mode mode) { Q_UNUSED(values); Q_UNUSED(mode); }
     virtual bool deleteAllowed() { return true; }               // shows its own refusal
     virtual bool confirmDelete();                               // the yes/no question
@@ -291,6 +306,8 @@ private:
     void codeLeft();
     bool collectValues(QVariantMap *values);
     QVariantList keyOf(const QVariantMap &values, const QVariant &insertedId) const;
+    // ProssimoCodice + 1 as the code field shows it.
+    QString proposedCode() const;
     void showMessage(const Message &message);
     void closeScreen();
 
@@ -314,6 +331,7 @@ private:
     int m_row = -1;
     int m_rowBeforeAdd = -1;
     QVariantList m_editKey;
+    QString m_proposedCode; // what Add put in the code field
     QVariantList m_writtenKey;
     QString m_deleteCaption;
     bool m_closing = false;

@@ -22,6 +22,7 @@ protected:
     void checkField(QWidget *field) override;
     bool checkMandatory() override;
     void completeValues(QVariantMap &values, Mode mode) override;
+    std::optional<WriteRefusal> settleInTransaction(QVariantMap &values, Mode mode) override;
     void writeAlso(const QVariantMap &values, Mode mode) override;
     bool confirmDelete() override;
     void removeAlso(int row) override;
@@ -49,5 +50,6 @@ private:
     QLabel *m_lastNumber = nullptr;  // lblultddt
     QLabel *m_lastDate = nullptr;    // lblultdata
     QString m_proposed;              // the number last proposed, replaced when proposed again
+    QString m_takenNumber;           // a proposed number another workstation took: the save tells
     int m_deletedMovements = 0;
 };

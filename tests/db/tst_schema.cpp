@@ -152,6 +152,28 @@ private Q_SLOTS:
         QVERIFY(db::hasTable(m_base, table));
     }
 
+    // Two notes with one number keep the number's unique index away: the upgrade names them
+    // instead of failing, and adds the index once they are put right.
+    void repeatedNoteKeysAreNamed()
+    {
+        db::upgradeSchema(m_base);
+        db::execute(m_base, QStringLiteral("DROP INDEX NOLEGGIFREDDO_rifdoc_unico"));
+        for (const char *key : {"201900000004", "201900000005", "201900000004"})
+            db::execute(m_base, QStringLiteral("INSERT INTO NOLEGGIFREDDO (anndoc, numdoc, rifdoc) VALUES (2019, 4, ?)"),
+                        {QString::fromLatin1(key)});
+        QStringList findings;
+        QCOMPARE(db::upgradeSchema(m_base, &findings), 0);
+        QCOMPARE(findings, QStringList{"Numeri di DDT ripetuti: 201900000004 (2 DDT). Correggerli perché il programma possa "
+                                       "impedire due DDT con lo stesso numero."});
+        db::execute(m_base, QStringLiteral("UPDATE NOLEGGIFREDDO SET rifdoc = '201900000006' WHERE ID = "
+                                           "(SELECT MAX(ID) FROM NOLEGGIFREDDO)"));
+        findings.clear();
+        QCOMPARE(db::upgradeSchema(m_base, &findings), 1);
+        QCOMPARE(findings, QStringList());
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::execute(m_base, QStringLiteral("INSERT INTO NOLEGGIFREDDO (rifdoc) "
+                                                                                 "VALUES ('201900000005')")));
+    }
+
     // A column stored with other letter case is the same column to the engine.
     void columnInOtherCaseIsNotAddedAgain()
     {
