@@ -10,7 +10,6 @@
 #include "forms/dialogs.h"
 #include "forms/fieldrules.h"
 
-
 namespace {
 
 const QString attenzione = QStringLiteral("Attenzione!");
@@ -38,41 +37,54 @@ QString reportFolderOf(const QString &path)
     return last < 0 ? QString() : path.left(last + 1);
 }
 
+StartupArgument readStartupArgument(const QString &argument, const QDate &today, const QString &workingYear)
+{
+    StartupArgument read;
+    QString arg = argument.size() < 5 ? defaultArgument : argument;
+    if (arg.size() <= 10)
+        return read;
+    read.readable = true;
+
+    // The fields are taken upper-cased. A path keeps its letters where file names are case
+    // sensitive, or the file would not be found.
+#ifdef Q_OS_WIN
+    // A server location keeps its letters too: user and database names are case sensitive there.
+    read.path = db::isServerLocation(arg.mid(24)) ? arg.mid(24) : arg.mid(24).toUpper();
+    arg = arg.toUpper();
+#else
+    read.path = arg.mid(24);
+    arg = arg.toUpper();
+#endif
+
+    read.workingDate = NormalizzaData(arg.mid(14, 10), workingYear);
+    if (argument.size() < 3)
+        read.workingDate = textOfDate(today);
+    read.operatorCode = arg.mid(12, 2).leftJustified(2, QLatin1Char(' '), true);
+    return read;
+}
+
 bool runStartup(ProgramState &state, const QString &argument, const QDate &today, const db::Settings &settings,
                 Dialogs &dialogs)
 {
     state.companyPassword = settings.companyPassword();
     state.reportDatabase = settings.reportDatabasePath();
 
-    QString arg = argument.size() < 5 ? defaultArgument : argument;
-    if (arg.size() <= 10) {
+    const StartupArgument read = readStartupArgument(argument, today, state.workingYear);
+    if (!read.readable) {
         dialogs.message(QStringLiteral("Parametri ricevuti non validi"), Dialogs::Icon::Information, attenzione);
         return false;
     }
-
-    // The fields are taken upper-cased. A path keeps its letters where file names are case
-    // sensitive, or the file would not be found.
-#ifdef Q_OS_WIN
-    // A server location keeps its letters too: user and database names are case sensitive there.
-    const QString path = db::isServerLocation(arg.mid(24)) ? arg.mid(24) : arg.mid(24).toUpper();
-    arg = arg.toUpper();
-#else
-    const QString path = arg.mid(24);
-    arg = arg.toUpper();
-#endif
-
-    state.workingDate = NormalizzaData(arg.mid(14, 10), state.workingYear);
-    if (argument.size() < 3)
-        state.workingDate = textOfDate(today);
-
+    const QString path = read.path;
+    state.workingDate = read.workingDate;
     state.companyDatabase = path;
-    // A file the settings map to a server database need not be on this workstation.
-    if (!db::companyPathExists(path)) {
-        dialogs.message(QStringLiteral("File database: ") + path + QStringLiteral(" inesistente!"));
+    // A folder or an empty file is said for what it is, rather than met later as missing tables.
+    const QString problem = db::companyFileProblem(path);
+    if (!problem.isEmpty()) {
+        dialogs.message(problem);
         return false;
     }
 
-    state.operatorCode = arg.mid(12, 2).leftJustified(2, QLatin1Char(' '), true);
+    state.operatorCode = read.operatorCode;
     if (state.workingDate.trimmed().isEmpty()) {
         dialogs.message(QStringLiteral("Data ricevuta non valida"), Dialogs::Icon::Information);
         return false;
@@ -86,8 +98,9 @@ bool runStartup(ProgramState &state, const QString &argument, const QDate &today
                                                       : reportFolderOf(path);
 
     db::openCompany(path, state.companyPassword);
-    if (db::CercaValore(QString(), QStringLiteral("SELECT codice FROM operatori WHERE codice = ?"),
-                        {state.operatorCode})
+    // The code arrives upper-cased; the accounting suite may keep it in lower case ("ab").
+    if (db::CercaValore(QString(), QStringLiteral("SELECT codice FROM operatori WHERE UPPER(codice) = ?"),
+                        {state.operatorCode.toUpper()})
             .isEmpty()) {
         dialogs.message(QStringLiteral("Operatore inesistente: ") + state.operatorCode);
         return false;

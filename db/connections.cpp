@@ -115,8 +115,29 @@ QSqlDatabase openLocation(const QString &connection, const QString &location, co
 
 } // namespace
 
-QSqlDatabase openCompany(const QString &path, const QString &password)
+QString companyFileProblem(const QString &path)
 {
+    // A server says whether the database is there when it is opened.
+    if (!path.trimmed().isEmpty() && isServerLocation(companyLocation(path)))
+        return QString();
+    const QFileInfo file(path);
+    const QString named = QStringLiteral("File database: ") + path;
+    if (path.trimmed().isEmpty() || !file.exists())
+        return named + QStringLiteral(" inesistente!");
+    if (file.isDir())
+        return named + QStringLiteral(" è una cartella!");
+    if (file.size() == 0)
+        return named + QStringLiteral(" è vuoto: non è un database");
+    return QString();
+}
+
+QSqlDatabase openCompany(const QString &path, const QString &password, IfMissing missing)
+{
+    const QFileInfo file(path);
+    const bool isNew = missing == IfMissing::Create && !isServerLocation(companyLocation(path)) && !file.isDir() && (!file.exists() || file.size() == 0);
+    const QString problem = isNew ? QString() : companyFileProblem(path);
+    if (!problem.isEmpty())
+        throw DbError(problem);
     closeCompany();
     const QString where = companyLocation(path);
     QSqlDatabase base = openLocation(companyName, where, password);
@@ -145,6 +166,11 @@ bool hasCompany()
     return QSqlDatabase::contains(companyName) && QSqlDatabase::database(companyName, false).isOpen();
 }
 
+bool isOpenCompany(const QString &path)
+{
+    return hasCompany() && !path.trimmed().isEmpty() && sameLocation(companyWhere(), path);
+}
+
 QSqlDatabase forPath(const QString &path, IfMissing missing)
 {
     if (path.trimmed().isEmpty())
@@ -163,8 +189,9 @@ QSqlDatabase openConnection(const QString &connection, const QString &path, IfMi
     if (isServerLocation(where))
         return openServer(connection, where);
     // The engine would make an empty file at a path that holds none.
-    if (!existingOpen(connection).isValid() && missing == IfMissing::Refuse && !QFileInfo(where).isFile())
-        throw DbError(QStringLiteral("File database: ") + path + QStringLiteral(" inesistente!"));
+    if (!existingOpen(connection).isValid()
+        && (QFileInfo(where).isDir() || (missing == IfMissing::Refuse && !QFileInfo(where).isFile())))
+        throw DbError(companyFileProblem(where));
     return openFile(connection, where, QString());
 }
 
@@ -174,6 +201,16 @@ void closeConnection(const QString &connection)
         return;
     QSqlDatabase::database(connection, false).close();
     QSqlDatabase::removeDatabase(connection);
+}
+
+QSqlDatabase openScratch(const QString &path)
+{
+    const QFileInfo file(path);
+    if (path.trimmed().isEmpty() || isOpenCompany(path))
+        throw DbError(QStringLiteral("Il file %1 è il database aziendale: le tabelle di lavoro non vi si scrivono").arg(path));
+    if (file.isDir())
+        throw DbError(QStringLiteral("File database: ") + path + QStringLiteral(" è una cartella!"));
+    return openFile(QStringLiteral("zeb_scratch:") + file.absoluteFilePath(), path, QString());
 }
 
 void closeAll()

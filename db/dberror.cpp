@@ -1,18 +1,54 @@
 #include "db/dberror.h"
 
-#include <QStringList>
+#include <QHash>
 
 namespace db {
 namespace {
 
 // SQLite's primary result codes (the low byte of an extended code).
-enum : int { Busy = 5, Locked = 6, Corrupt = 11, NotADatabase = 26 };
+enum : int {
+    Permission = 3,
+    Busy = 5,
+    Locked = 6,
+    NoMemory = 7,
+    ReadOnly = 8,
+    InputOutput = 10,
+    Corrupt = 11,
+    Full = 13,
+    CannotOpen = 14,
+    NotADatabase = 26
+};
+
+// The engine's own words; the driver's ("Unable to fetch row") only when the engine gave none.
+QString engineText(const QSqlError &error)
+{
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.driverText().trimmed() : text;
+}
+
+// The engine's number for an error: SQLite's own code, or for a PostgreSQL SQLSTATE (five
+// characters; SQLite's codes never reach five digits) the SQLite code of the same meaning, so
+// that "in use", "disk full" and the like are one thing on both engines; 0 for any other.
+int engineNumber(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    if (code.size() != 5)
+        return code.toInt();
+    // A lock not had in time, a serialization failure, a deadlock: another workstation's work.
+    static const QHash<QString, int> sqlStates{
+        {QStringLiteral("55P03"), Busy},       {QStringLiteral("40001"), Busy},
+        {QStringLiteral("40P01"), Busy},       {QStringLiteral("53100"), Full},
+        {QStringLiteral("53200"), NoMemory},   {QStringLiteral("25006"), ReadOnly},
+        {QStringLiteral("58030"), InputOutput}, {QStringLiteral("XX001"), Corrupt},
+        {QStringLiteral("XX002"), Corrupt}};
+    return sqlStates.value(code, 0);
+}
 
 QString describe(const QString &context, const QSqlError &error)
 {
     QString text = DbError::fileProblem(error);
     if (text.isEmpty())
-        text = error.text();
+        text = engineText(error);
     return context.isEmpty() ? text : context + QStringLiteral(": ") + text;
 }
 
@@ -24,21 +60,18 @@ DbError::DbError(const QString &message, int number)
 }
 
 DbError::DbError(const QString &context, const QSqlError &error)
-    : DbError(describe(context, error), error.nativeErrorCode().toInt())
+    : DbError(describe(context, error), engineNumber(error))
 {
 }
 
 QString DbError::fileProblem(const QSqlError &error)
 {
-    // PostgreSQL's SQLSTATEs: a lock not had in time, a serialization failure, a deadlock.
-    static const QStringList serverInUse{QStringLiteral("55P03"), QStringLiteral("40001"), QStringLiteral("40P01")};
-    const QString code = error.nativeErrorCode();
-    if (serverInUse.contains(code))
-        return QStringLiteral("il database è in uso da un altro programma");
-    // A SQLSTATE has five characters; SQLite's codes never reach five digits.
-    if (code.size() == 5)
-        return QString();
-    switch (code.toInt() & 0xff) {
+    return fileProblem(engineNumber(error));
+}
+
+QString DbError::fileProblem(int number)
+{
+    switch (number & 0xff) {
     case Busy:
     case Locked:
         return QStringLiteral("il database è in uso da un altro programma");
@@ -46,9 +79,26 @@ QString DbError::fileProblem(const QSqlError &error)
         return QStringLiteral("il database è danneggiato");
     case NotADatabase:
         return QStringLiteral("il file non è un database");
+    case ReadOnly:
+        return QStringLiteral("il database è di sola lettura");
+    case Full:
+        return QStringLiteral("spazio su disco esaurito");
+    case InputOutput:
+        return QStringLiteral("errore di lettura o scrittura sul disco");
+    case CannotOpen:
+    case Permission:
+        return QStringLiteral("il file del database non si può aprire");
+    case NoMemory:
+        return QStringLiteral("memoria esaurita");
     default:
         return QString();
     }
+}
+
+bool DbError::isBusy() const
+{
+    const int code = m_number & 0xff;
+    return code == Busy || code == Locked;
 }
 
 } // namespace db

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 // How the database engine spells things. Every line that depends on the engine (SQLite, the
@@ -29,6 +30,8 @@ void prepareConnection(QSqlDatabase &base);
 // Makes what the text columns of a new table need, when missing: on PostgreSQL the Italian
 // collation (case folded, accents kept). Returns how many objects it made.
 int ensureTextRules(const QSqlDatabase &base);
+// Whether ensureTextRules would make nothing; found by reading alone.
+bool textRulesPresent(const QSqlDatabase &base);
 
 // "column LIKE ? ESCAPE '\'" as the engine finds Italian text by part without regard to case.
 QString likeClause(const QSqlDatabase &base, const QString &column);
@@ -38,7 +41,8 @@ QString likeClause(const QSqlDatabase &base, const QString &column);
 QSqlError schemaError(const QSqlDatabase &base);
 
 // The engine's own check of every page of the file: empty when the file is intact, else its
-// first finding. Throws DbError when the check cannot even run. Reads the whole file.
+// first findings and how many there are in all. Throws DbError when the check cannot even run.
+// Reads the whole file.
 QString damage(const QSqlDatabase &base);
 
 // Starts a transaction that writes. SQLite takes the write lock at once (BEGIN IMMEDIATE), so
@@ -58,8 +62,15 @@ void beginReadSnapshot(const QSqlDatabase &base);
 // comes after the highest one (PostgreSQL's sequences do not follow such writes by themselves).
 void continueCounters(const QSqlDatabase &base, const QString &table);
 
-// How long a statement waits for another workstation's lock before it is told "in use".
-void setLockWait(const QSqlDatabase &base, int milliseconds);
+// Whether the connection is inside a transaction by the engine's own account: SQLite ends a
+// transaction by itself on some failures (the disk full), whatever its callers believe.
+bool inTransaction(const QSqlDatabase &base);
+
+// How long a statement waits for a lock another program or workstation holds before it fails
+// as busy. On SQLite the wait looks again every few milliseconds, so a writer that lets go for a
+// moment between two batches lets the waiting ones in; on PostgreSQL it is the lock timeout.
+constexpr int defaultBusyMilliseconds = 5000;
+void setBusyTime(QSqlDatabase &base, int milliseconds);
 
 // A table or column name as SQL text: quoted when it is not a plain identifier (the local
 // customers' "ragione soc").
@@ -82,5 +93,8 @@ QStringList indexNames(const QSqlDatabase &base);
 
 // Column names of a table or view, in their order.
 QStringList columnNames(const QSqlDatabase &base, const QString &table);
+// A table's columns with their types, defaults and whether they take null, whatever the case of
+// the name given.
+QSqlRecord tableRecord(const QSqlDatabase &base, const QString &table);
 
 } // namespace db::dialect

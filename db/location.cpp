@@ -112,13 +112,6 @@ ServerLocation ServerLocation::withDatabase(const QString &name) const
     return other;
 }
 
-bool companyPathExists(const QString &path)
-{
-    if (path.trimmed().isEmpty())
-        return false;
-    return isServerLocation(companyLocation(path)) || QFileInfo(path).isFile();
-}
-
 QString companyLocation(const QString &path)
 {
     if (isServerLocation(path))

@@ -33,11 +33,6 @@ bool isServerLocation(const QString &text);
 // (whose text the message never repeats).
 ServerLocation parseServerLocation(const QString &text);
 
-// Whether a company path names something to open: a server location (the server says whether
-// the database is there when it is opened), a file the settings map to one, or a file that
-// exists.
-bool companyPathExists(const QString &path);
-
 // The location the program opens for a company path: a server location as it is; a file path
 // that the settings map to a server database, that database; any other path, itself.
 QString companyLocation(const QString &path);

@@ -36,12 +36,18 @@ int addMissingColumns(const QSqlDatabase &base, const UpgradeStep &step)
     return added;
 }
 
+const QString noteKeyIndex = QStringLiteral("NOLEGGIFREDDO_rifdoc_unico");
+
+bool hasNoteKeyIndex(const QSqlDatabase &base)
+{
+    return dialect::indexNames(base).contains(noteKeyIndex, Qt::CaseInsensitive);
+}
+
 // Two notes with one key are two delivery notes with the same number: the key is unique from
 // the moment the data allows it; until then the upgrade names the keys in the way.
 int ensureNoteKeyIndex(const QSqlDatabase &base, QStringList *findings)
 {
-    const QString index = QStringLiteral("NOLEGGIFREDDO_rifdoc_unico");
-    if (dialect::indexNames(base).contains(index, Qt::CaseInsensitive))
+    if (hasNoteKeyIndex(base))
         return 0;
     QSqlQuery repeated = select(base, QStringLiteral("SELECT rifdoc, COUNT(*) FROM NOLEGGIFREDDO WHERE rifdoc IS NOT NULL "
                                                      "GROUP BY rifdoc HAVING COUNT(*) > 1 ORDER BY rifdoc"));
@@ -54,24 +60,55 @@ int ensureNoteKeyIndex(const QSqlDatabase &base, QStringList *findings)
                              + QStringLiteral(". Correggerli perché il programma possa impedire due DDT con lo stesso numero.");
         return 0;
     }
-    execute(base, QStringLiteral("CREATE UNIQUE INDEX %1 ON NOLEGGIFREDDO (rifdoc)").arg(index));
+    execute(base, QStringLiteral("CREATE UNIQUE INDEX %1 ON NOLEGGIFREDDO (rifdoc)").arg(noteKeyIndex));
     return 1;
+}
+
+// The tables the upgrade creates, by the step that creates them.
+const TableDef *createdBy(const UpgradeStep &step)
+{
+    const QString name = step.table.toUpper();
+    if (name == QLatin1String("FOGLILAV"))
+        return &foglilavTable();
+    if (name == QLatin1String("FREDDO_FERMATE"))
+        return &freddoFermateTable();
+    if (name == QLatin1String("FREDDO_FATTURE"))
+        return &zebParametriTable();
+    return nullptr;
+}
+
+// Whether the upgrade would write anything, found by reading alone.
+bool upgradeNeeded(const QSqlDatabase &base)
+{
+    for (const UpgradeStep &step : upgradeSteps()) {
+        const TableDef *created = createdBy(step);
+        if ((created && !hasTable(base, created->name)) || !hasTable(base, step.table))
+            return true;
+        const QStringList present = dialect::columnNames(base, step.table);
+        for (const ColumnDef &column : step.columns) {
+            if (!present.contains(column.name, Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    // The note key's index is looked for again while repeated numbers keep it away, so that
+    // each start tells them until they are mended.
+    return !hasTable(base, zebAziendaTable().name) || !dialect::textRulesPresent(base) || !hasNoteKeyIndex(base)
+           || !viewsCurrent(base);
 }
 
 } // namespace
 
 int upgradeSchema(const QSqlDatabase &base, QStringList *findings)
 {
+    // A file that is already current is only read: another workstation's long work on it does
+    // not keep this program from starting.
+    if (!upgradeNeeded(base))
+        return 0;
     Transaction transaction(base);
     int added = dialect::ensureTextRules(base);
     for (const UpgradeStep &step : upgradeSteps()) {
-        const QString name = step.table.toUpper();
-        if (name == QLatin1String("FOGLILAV"))
-            added += createIfMissing(base, foglilavTable());
-        else if (name == QLatin1String("FREDDO_FERMATE"))
-            added += createIfMissing(base, freddoFermateTable());
-        else if (name == QLatin1String("FREDDO_FATTURE"))
-            added += createIfMissing(base, zebParametriTable());
+        if (const TableDef *created = createdBy(step))
+            added += createIfMissing(base, *created);
         added += addMissingColumns(base, step);
     }
     added += createIfMissing(base, zebAziendaTable());

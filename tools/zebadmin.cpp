@@ -7,6 +7,7 @@
 #include "db/newdatabase.h"
 #include "db/upgrade.h"
 #include "reports/reporterror.h"
+#include "tools/arguments.h"
 #include "tools/printcommand.h"
 #include "tools/zebadmin_genera.h"
 
@@ -25,9 +26,10 @@ const char *const usageText =
     "                [--data GG/MM/AAAA] [parametri del codice]\n"
     "       zebadmin --help\n";
 
-int usage()
+// After any message already written to the same stream, so that the problem comes first.
+int usage(QTextStream &err)
 {
-    QTextStream(stderr) << usageText;
+    err << usageText;
     return 2;
 }
 
@@ -58,7 +60,7 @@ int help()
 }
 
 // copia ORIGINE DESTINAZIONE [--sostituisci] [--solo TABELLA,...]
-int copyCommand(const QStringList &args, QTextStream &out)
+int copyCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     QStringList places;
     db::CompanyCopy how;
@@ -69,12 +71,12 @@ int copyCommand(const QStringList &args, QTextStream &out)
         else if (arg == QLatin1String("--solo") && i + 1 < args.size())
             how.onlyTables = args.at(++i).split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (arg.startsWith(QLatin1String("--")))
-            return usage();
+            return usage(err);
         else
             places << arg;
     }
     if (places.size() != 2 || (how.replace && !how.onlyTables.isEmpty()))
-        return usage();
+        return usage(err);
     const QList<db::CopiedTable> copied = db::copyCompany(places.at(0), places.at(1), how);
     qlonglong rows = 0;
     for (const db::CopiedTable &table : copied) {
@@ -100,12 +102,12 @@ int run(const QStringList &args)
     QTextStream err(stderr);
     if (command == QLatin1String("stampa")) {
         const int result = printCommand(args.mid(2), out, err);
-        return result == 2 ? usage() : result;
+        return result == 2 ? usage(err) : result;
     }
     if (command == QLatin1String("copia"))
-        return copyCommand(args.mid(2), out);
+        return copyCommand(args.mid(2), out, err);
     if (args.size() != 3)
-        return usage();
+        return usage(err);
     if (command == QLatin1String("init")) {
         db::createCompanyDatabase(path);
         out << "Creato " << path << "\n";
@@ -113,8 +115,9 @@ int run(const QStringList &args)
         db::createCompanyDatabase(path, [](const QSqlDatabase &base) { db::fillDemoData(base, QDate::currentDate()); });
         out << "Creato con dati dimostrativi " << path << "\n";
     } else if (command == QLatin1String("upgrade")) {
-        if (!db::companyPathExists(path)) {
-            err << "File database: " << path << " inesistente!\n";
+        const QString problem = db::companyFileProblem(path);
+        if (!problem.isEmpty()) {
+            err << shownArgument(problem) << "\n";
             return 1;
         }
         // An upgrade is the moment to find out that a file is damaged, before writing to it.
@@ -135,7 +138,7 @@ int run(const QStringList &args)
         for (const QString &finding : std::as_const(findings))
             out << "Attenzione: " << finding << "\n";
     } else {
-        return usage();
+        return usage(err);
     }
     return 0;
 }
@@ -160,8 +163,10 @@ int main(int argc, char *argv[])
     }
     if (asksForHelp(args))
         return help();
-    if (args.size() < 3)
-        return usage();
+    if (args.size() < 3) {
+        QTextStream err(stderr);
+        return usage(err);
+    }
     int result = 1;
     try {
         result = run(args);

@@ -4,22 +4,18 @@
 #include "db/query.h"
 #include "db/transaction.h"
 #include "forms/numberformat.h"
+#include "forms/recordusage.h"
 
 #include <QSqlQuery>
 
 namespace worksheets {
 namespace {
 
-// A placeholder as this sheet writes it: nothing but the day, the vehicle and 0 worked hours.
-QString placeholder(const QString &m)
+// A placeholder as this sheet writes it: nothing but the day, the vehicle and 0 worked hours. A
+// zero-hour row carrying anything else (written by another screen or program) is never touched.
+QString placeholder(const char *alias)
 {
-    return QStringLiteral("(COALESCE(%1.OreLavorate, 1) = 0 AND COALESCE(%1.codconto, '') = ''"
-                          " AND COALESCE(%1.IDCommessa, 0) = 0 AND COALESCE(%1.IdNoleggioafreddo, 0) = 0"
-                          " AND NOT %1.FlagNoleggioaFreddo AND COALESCE(%1.OreTrasferta, 0) = 0"
-                          " AND COALESCE(%1.importoollire, 0) = 0 AND COALESCE(%1.Importootlire, 0) = 0"
-                          " AND COALESCE(%1.ImportoOLEuro, 0) = 0 AND COALESCE(%1.importooteuro, 0) = 0"
-                          " AND COALESCE(%1.Note, '') = '')")
-        .arg(m);
+    return placeholderMovement(QLatin1String(alias));
 }
 
 const QString shortCoded = QStringLiteral("a.SIGLABREVE > '0'");
@@ -103,14 +99,15 @@ QList<QStringList> planningRows(const QDate &day)
     while (query.next()) {
         const auto text = [&](int column) { return db::valueText(query.value(column)); };
         const QString account = text(3);
-        // Hours are single-precision columns: 0.2 stored is not above 0.2.
+        // Hours are single-precision columns: 0.2 stored is not above 0.2. Quarter hours show
+        // whole ("7,25"), other hours with their one decimal ("0,3").
         const float hours = float(query.value(6).toDouble());
         QString driver = text(7).isEmpty() ? QString() : text(8);
         if (!text(9).isEmpty() || !text(10).isEmpty() || !text(11).isEmpty())
             driver += QLatin1Char('+');
         const qlonglong rental = query.value(15).toLongLong();
         rows.append({text(0), text(1), text(2), account.size() == 8 ? text(4) : QString(), text(5),
-                     hours > 0.2f ? formatNumber(hours, QStringLiteral("  #0.0")) : QString(), driver, text(12),
+                     hours > 0.2f ? formatNumber(hours, QStringLiteral("  #0.0#")) : QString(), driver, text(12),
                      amountCell(query.value(13)), amountCell(query.value(14)),
                      rental > 0 ? QString::number(rental) : QString()});
     }

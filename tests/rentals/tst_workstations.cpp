@@ -110,7 +110,8 @@ private Q_SLOTS:
     void writersTakeTurns()
     {
         CompanyFixture fixture;
-        db::dialect::setLockWait(fixture.base(), 200);
+        QSqlDatabase base = fixture.base();
+        db::dialect::setBusyTime(base, 200);
         OtherWorkstation other(fixture.path(),
                                [](const QSqlDatabase &base) {
                                    db::execute(base, QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) "
@@ -124,7 +125,7 @@ private Q_SLOTS:
             QVERIFY2(error.message().contains(QStringLiteral("in uso da un altro programma")), qPrintable(error.message()));
         }
         QCOMPARE(fixture.count(QStringLiteral("CANTIERI")), 0);
-        db::dialect::setLockWait(fixture.base(), 5000);
+        db::dialect::setBusyTime(base, db::dialect::defaultBusyMilliseconds);
         {
             db::Transaction transaction(fixture.base()); // waits for the other's commit
             fixture.exec(QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000002', 'NOSTRA')"));
