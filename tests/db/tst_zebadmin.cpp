@@ -136,8 +136,9 @@ private Q_SLOTS:
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
-            // The cell pointers of every third page point past the page's end.
-            for (qint64 page = 3; page < file.size() / 4096; page += 3) {
+            // The cell pointers of every third page of the last quarter (the sample rows, written
+            // after the schema's own pages) point past the page's end.
+            for (qint64 page = file.size() / 4096 * 3 / 4; page < file.size() / 4096; page += 3) {
                 file.seek(page * 4096 + 8);
                 file.write(QByteArray(40, '\xff'));
             }

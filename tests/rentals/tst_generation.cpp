@@ -1,7 +1,10 @@
+#include "db/connections.h"
 #include "db/dialect.h"
+#include "db/query.h"
 #include "rentals/generation.h"
 #include "rentals/lookups.h"
 #include "rentalrows.h"
+#include "support/testserver.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -353,6 +356,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, refusal);
         QFETCH(QString, problem);
+        if (onTestServer())
+            QSKIP("the refusals are made with SQLite's own means");
         CompanyFixture f;
         QList<long> ids;
         for (int id = 1; id <= 12; ++id) {
@@ -409,6 +414,8 @@ private Q_SLOTS:
     void runWaitsForAReader()
     {
         QFETCH(int, readFor);
+        if (onTestServer())
+            QSKIP("a server never holds a commit back for a reader");
         CompanyFixture f;
         for (int id = 1; id <= 3; ++id)
             rentalrows::note(f, {.id = id, .number = id});
@@ -469,23 +476,18 @@ private Q_SLOTS:
             rentalrows::note(f, {.id = id, .number = id, .handOver = QDate(2008, 5, 31)});
         QSqlDatabase base = f.base();
         db::dialect::setBusyTime(base, 100);
-        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
-        writer.setDatabaseName(f.path());
-        QVERIFY(writer.open());
         {
-            QSqlQuery writing(writer);
-            QVERIFY(writing.exec(QStringLiteral("BEGIN IMMEDIATE")));
-            QVERIFY(writing.exec(QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'ALTRO')")));
+            QSqlDatabase writer = db::openConnection(QStringLiteral("zeb_writer"), f.path());
+            db::dialect::beginWriteTransaction(writer);
+            db::execute(writer, QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'ALTRO')"));
             const GenerationSummary summary = generateRentals(base, {1, 2, 3}, on(march(12)));
             QVERIFY2(summary.problem.isEmpty(), qPrintable(summary.problem));
             QCOMPARE(summary.outcomes.size(), 3);
             for (const RentalOutcome &outcome : summary.outcomes)
                 QCOMPARE(int(outcome.status), int(RentalOutcome::Status::Skipped));
-            QVERIFY(writing.exec(QStringLiteral("COMMIT")));
+            QVERIFY(writer.commit());
         }
-        writer.close();
-        writer = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+        db::closeConnection(QStringLiteral("zeb_writer"));
         db::dialect::setBusyTime(base, db::dialect::defaultBusyMilliseconds);
     }
 

@@ -6,6 +6,7 @@
 #include "reports/reportdatabase.h"
 #include "reports/reporterror.h"
 #include "support/companyfixture.h"
+#include "support/testserver.h"
 
 #include <QtTest>
 
@@ -103,6 +104,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(QString, message);
+        if (kind != QLatin1String("same") && onTestServer())
+            QSKIP("the company is no file on the server");
         CompanyFixture fixture;
         fillCompany(fixture);
         fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'CANTIERE')");

@@ -1,6 +1,7 @@
 #include "csvreading.h"
 #include "movementrows.h"
 #include "reporttesting.h"
+#include "support/testserver.h"
 #include "db/location.h"
 #include "reports/reportcodes.h"
 #include "tools/printrequests.h"
@@ -167,6 +168,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(int, room);
+        if (onTestServer())
+            QSKIP("the tool runs in a namespace of its own, out of reach of the server's socket");
         CompanyFixture fixture;
         movementrows::all(fixture);
         const QStringList request{"stampa", fixture.path(), "--codice", "237", "--dadata", "01/01/2019", "--adata", "31/01/2019"};
@@ -288,7 +291,7 @@ private Q_SLOTS:
         addRental(fixture);
         fixture.exec("INSERT INTO FREDDO_MOVIMENTI (datareg, codconto, IDCommessa, automezzo, autista, OreLavorate, "
                      "OreTrasferta, importoollire, Importootlire, Note, FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES "
-                     "('2019-03-11', '01040001', 7, '000001', '000002', 0, 2.25, 0, 130.5, 'TRASPORTO', 1, 1)");
+                     "('2019-03-11', '01040001', 7, '000001', '000002', 0, 2.25, 0, 130.5, 'TRASPORTO', TRUE, 1)");
         const QString pdf = fixture.folder() + QStringLiteral("/giorno.pdf");
         const Run run = zebadmin(QStringList{"stampa", fixture.path(), "--pdf", pdf, "--codice", "370", "--dadata", "11/03/2019"});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
