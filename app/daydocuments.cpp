@@ -36,7 +36,7 @@ void appendRows(QList<DayDocument> &documents, QSqlQuery &query, const QString &
 QList<DayDocument> dayDocuments(const QDate &day, bool byCustomer)
 {
     const QSqlDatabase base = db::company();
-    const QString order = byCustomer ? QStringLiteral(" ORDER BY p.RagSoc, c.DESCRIZIONE, f.IDFOGLIO DESC")
+    const QString order = byCustomer ? QStringLiteral(" ORDER BY p.RagSoc NULLS FIRST, c.DESCRIZIONE NULLS FIRST, f.IDFOGLIO DESC")
                                      : QStringLiteral(" ORDER BY f.IDFOGLIO DESC");
     QList<DayDocument> documents;
     QSqlQuery reports = db::select(base, QLatin1String(workReportsSql) + order, {day});

@@ -2,6 +2,7 @@
 
 #include "forms/program_state.h"
 #include "db/connections.h"
+#include "db/location.h"
 #include "db/query.h"
 #include "db/settings.h"
 #include "db/upgrade.h"
@@ -47,8 +48,9 @@ StartupArgument readStartupArgument(const QString &argument, const QDate &today,
     // The fields are taken upper-cased. A path keeps its letters where file names are case
     // sensitive, or the file would not be found.
 #ifdef Q_OS_WIN
+    // A server location keeps its letters too: user and database names are case sensitive there.
+    read.path = db::isServerLocation(arg.mid(24)) ? arg.mid(24) : arg.mid(24).toUpper();
     arg = arg.toUpper();
-    read.path = arg.mid(24);
 #else
     read.path = arg.mid(24);
     arg = arg.toUpper();
@@ -90,7 +92,10 @@ bool runStartup(ProgramState &state, const QString &argument, const QDate &today
     state.workingYear = state.workingDate.right(4);
 
     const QString folderOverride = settings.reportFolderOverride();
-    state.reportFolder = folderOverride.isEmpty() ? reportFolderOf(path) : folderOverride;
+    // A location names no folder; a file mapped to a server still does.
+    state.reportFolder = !folderOverride.isEmpty()   ? folderOverride
+                         : db::isServerLocation(path) ? QString()
+                                                      : reportFolderOf(path);
 
     db::openCompany(path, state.companyPassword);
     // The code arrives upper-cased; the accounting suite may keep it in lower case ("ab").
@@ -102,7 +107,10 @@ bool runStartup(ProgramState &state, const QString &argument, const QDate &today
     }
 
     state.customerLedger = QStringLiteral("0104");
-    db::upgradeSchema(db::company());
+    QStringList findings;
+    db::upgradeSchema(db::company(), &findings);
+    for (const QString &finding : std::as_const(findings))
+        dialogs.message(finding, Dialogs::Icon::Information, attenzione);
     ensureParametersRecord();
     state.monthNames = monthNames();
     return true;

@@ -107,8 +107,8 @@ void insertRows(const QSqlDatabase &base, const QList<QVariantList> &rows, bool 
     db::Transaction transaction(base);
     // The daily rows are deleted as rows (a DELETE without WHERE would drop the pages at once).
     if (deleteFirst) {
-        db::execute(base, QStringLiteral("DELETE FROM FREDDO_MOVIMENTI WHERE FlagNoleggioaFreddo = 0"));
-        db::execute(base, QStringLiteral("DELETE FROM ZEB_MOVIMENTI WHERE FlagNoleggioaFreddo = 0"));
+        db::execute(base, QStringLiteral("DELETE FROM FREDDO_MOVIMENTI WHERE NOT FlagNoleggioaFreddo"));
+        db::execute(base, QStringLiteral("DELETE FROM ZEB_MOVIMENTI WHERE NOT FlagNoleggioaFreddo"));
     }
     QSqlQuery freddo = db::prepare(base, QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (") + movementColumns
                                              + QLatin1Char(')') + values);

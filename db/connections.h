@@ -11,9 +11,10 @@ enum class IfMissing {
     Create  // a new empty database (the report database, a company file being made)
 };
 
-// One connection per database file for the whole run. The company database is opened once at
-// start-up; any other file (the report database, a file named in a lookup) is opened on first
-// use and kept until the end.
+// One connection per database for the whole run. The company database is opened once at
+// start-up; any other database (the report database, a file named in a lookup) is opened on
+// first use and kept until the end. A company is a SQLite file or a database on a PostgreSQL
+// server (db/location.h); a file path that the settings map to a server opens that database.
 //
 // A company file must exist and hold a database: a folder, an empty file or a file of another
 // kind is refused (DbError) with what it is. Create also takes an empty file as a new database.
@@ -21,16 +22,24 @@ QSqlDatabase openCompany(const QString &path, const QString &password = QString(
                          IfMissing missing = IfMissing::Refuse);
 QSqlDatabase company();
 bool hasCompany();
+// Whether the path names the company database that is open (by another spelling too).
+bool isOpenCompany(const QString &path);
 // Closes the company database (a new file about to be moved into place).
 void closeCompany();
 
 // Why no company file can be opened at that path, in Italian ("File database: <path>
 // inesistente!", "... è una cartella!", "... è vuoto: non è un database"); empty when a file is
-// there to try.
+// there to try, or when the path names a server database (directly or through the settings).
 QString companyFileProblem(const QString &path);
 
-// The connection for a path; an empty or blank path means the company database.
+// The connection for a path or server location; an empty or blank path, or the company's own,
+// means the company database.
 QSqlDatabase forPath(const QString &path, IfMissing missing = IfMissing::Refuse);
+
+// A connection of its own, under the given name, to a file or server location (mapped by the
+// settings as for the company): the two sides of a copy, a second workstation.
+QSqlDatabase openConnection(const QString &connection, const QString &path, IfMissing missing = IfMissing::Refuse);
+void closeConnection(const QString &connection);
 
 // A scratch file of the program's own (the report database), through a connection of its own,
 // made when missing. Never the company file: that path is refused (DbError), so the scratch

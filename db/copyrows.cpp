@@ -4,6 +4,7 @@
 #include "db/query.h"
 #include "db/transaction.h"
 
+#include <QSqlField>
 #include <QSqlRecord>
 
 namespace db {
@@ -28,17 +29,26 @@ int copyRows(const QSqlDatabase &from, const QString &selectSql, const QVariantL
     }
     if (names.isEmpty())
         return 0;
+    // A yes/no value read as 0/1 from SQLite is no boolean to PostgreSQL.
+    const QSqlRecord targetRecord = select(to, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table)).record();
+    QList<bool> yesNo;
+    for (const QString &name : std::as_const(names))
+        yesNo << (targetRecord.field(name).metaType().id() == QMetaType::Bool);
 
     QStringList marks(names.size(), QStringLiteral("?"));
     Transaction transaction(to);
+    QStringList quoted;
+    for (const QString &name : std::as_const(names))
+        quoted << dialect::quotedName(name);
     QSqlQuery insert = prepare(to, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                       .arg(table, names.join(QLatin1Char(',')),
-                                            marks.join(QLatin1Char(','))));
+                                       .arg(table, quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
     int count = 0;
     QVariantList row(sourceIndexes.size());
     while (source.next()) {
-        for (int i = 0; i < sourceIndexes.size(); ++i)
-            row[i] = source.value(sourceIndexes.at(i));
+        for (int i = 0; i < sourceIndexes.size(); ++i) {
+            const QVariant value = source.value(sourceIndexes.at(i));
+            row[i] = yesNo.at(i) && !value.isNull() ? QVariant(value.toBool()) : value;
+        }
         run(insert, row);
         ++count;
     }

@@ -1,5 +1,7 @@
 #include "db/dberror.h"
 
+#include <QHash>
+
 namespace db {
 namespace {
 
@@ -24,6 +26,24 @@ QString engineText(const QSqlError &error)
     return text.isEmpty() ? error.driverText().trimmed() : text;
 }
 
+// The engine's number for an error: SQLite's own code, or for a PostgreSQL SQLSTATE (five
+// characters; SQLite's codes never reach five digits) the SQLite code of the same meaning, so
+// that "in use", "disk full" and the like are one thing on both engines; 0 for any other.
+int engineNumber(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    if (code.size() != 5)
+        return code.toInt();
+    // A lock not had in time, a serialization failure, a deadlock: another workstation's work.
+    static const QHash<QString, int> sqlStates{
+        {QStringLiteral("55P03"), Busy},       {QStringLiteral("40001"), Busy},
+        {QStringLiteral("40P01"), Busy},       {QStringLiteral("53100"), Full},
+        {QStringLiteral("53200"), NoMemory},   {QStringLiteral("25006"), ReadOnly},
+        {QStringLiteral("58030"), InputOutput}, {QStringLiteral("XX001"), Corrupt},
+        {QStringLiteral("XX002"), Corrupt}};
+    return sqlStates.value(code, 0);
+}
+
 QString describe(const QString &context, const QSqlError &error)
 {
     QString text = DbError::fileProblem(error);
@@ -40,13 +60,13 @@ DbError::DbError(const QString &message, int number)
 }
 
 DbError::DbError(const QString &context, const QSqlError &error)
-    : DbError(describe(context, error), error.nativeErrorCode().toInt())
+    : DbError(describe(context, error), engineNumber(error))
 {
 }
 
 QString DbError::fileProblem(const QSqlError &error)
 {
-    return fileProblem(error.nativeErrorCode().toInt());
+    return fileProblem(engineNumber(error));
 }
 
 QString DbError::fileProblem(int number)

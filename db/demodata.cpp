@@ -253,23 +253,31 @@ QString phone(Sequence &seq)
 
 double money(double value) { return qRound(value * 100.0) / 100.0; }
 
-// One INSERT prepared once and run per row.
+// One INSERT prepared once and run per row; with a counter, it gives back the counter of each
+// new row.
 class Inserter {
 public:
-    Inserter(const QSqlDatabase &base, const QString &table, const QStringList &columns)
-        : m_query(prepare(base, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+    Inserter(const QSqlDatabase &base, const QString &table, const QStringList &columns, const QString &counter = QString())
+        : m_query(prepare(base, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)%4")
                                     .arg(table, columns.join(QStringLiteral(", ")),
-                                         QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")))))
+                                         QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                                         counter.isEmpty() ? QString() : QStringLiteral(" RETURNING ") + counter))),
+          m_counted(!counter.isEmpty())
     {
     }
     qlonglong add(const QVariantList &values)
     {
         run(m_query, values);
-        return m_query.lastInsertId().toLongLong();
+        if (!m_counted)
+            return 0;
+        const qlonglong counter = m_query.next() ? m_query.value(0).toLongLong() : 0;
+        m_query.finish();
+        return counter;
     }
 
 private:
     QSqlQuery m_query;
+    bool m_counted;
 };
 
 struct Job {
@@ -363,7 +371,8 @@ private:
         Inserter commesse(m_base, QStringLiteral("COMMESSE"),
                           {"codice", "DESCRIZIONE", "CODCONTO", "Stato", "DATAINS", "Importo", "Dataordine",
                            "Datainizio", "Datafine", "UBICAZIONE", "CITTA", "RESPONSABILE", "TELEFONI", "NRORDINE",
-                           "DESEXT", "NOTE"});
+                           "DESEXT", "NOTE"},
+                          QStringLiteral("IDCOMMESSA"));
         for (int j = 0; j < 30; ++j) {
             const bool open = j % 4 != 3;
             const QString account = m_customers.at((j * 7) % int(m_customers.size()));
@@ -506,7 +515,7 @@ private:
             columns << QStringLiteral("condizioniuscita%1").arg(i) << QStringLiteral("condizionirientro%1").arg(i);
         for (int i = 1; i <= 7; ++i)
             columns << QStringLiteral("Dotazioniuscita%1").arg(i) << QStringLiteral("Dotazionirientro%1").arg(i);
-        Inserter notes(m_base, QStringLiteral("NOLEGGIFREDDO"), columns);
+        Inserter notes(m_base, QStringLiteral("NOLEGGIFREDDO"), columns, QStringLiteral("ID"));
         Inserter tariffe(m_base, QStringLiteral("FREDDO_TARIFFE"), {"IDFREDDO", "DADATA", "ADATA", "TARIFFA", "ORE"});
         Inserter fermate(m_base, QStringLiteral("FREDDO_FERMATE"), {"IDFREDDO", "DATA", "ORE", "NOTE"});
         Inserter dayNotes(m_base, QStringLiteral("FREDDO_NOTE"), {"IDFREDDO", "DATA", "NOTE"});

@@ -20,18 +20,53 @@
 namespace db::dialect {
 namespace {
 
-QStringList namesFromMaster(const QSqlDatabase &base, const QString &type)
+QStringList names(const QSqlDatabase &base, const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery query(base);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? ORDER BY name"));
-    query.addBindValue(type);
+    QSqlQuery query = newQuery(base);
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
     if (!query.exec())
         throw DbError(QString(), query.lastError());
     QStringList names;
     while (query.next())
         names << query.value(0).toString();
     return names;
+}
+
+QStringList namesFromMaster(const QSqlDatabase &base, const QString &type)
+{
+    return names(base, QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? ORDER BY name"), {type});
+}
+
+// PostgreSQL: the objects of the connection's own schema. Names are stored folded to lower case
+// unless they were quoted.
+QStringList relationNames(const QSqlDatabase &base, const QString &type)
+{
+    return names(base,
+                 QStringLiteral("SELECT table_name FROM information_schema.tables "
+                                "WHERE table_schema = current_schema() AND table_type = ? ORDER BY table_name"),
+                 {type});
+}
+
+// The collation of the program's words on PostgreSQL: Italian, case folded, accents kept. An
+// ICU collation this loose must be nondeterministic; it serves =, ORDER BY and plain indexes.
+const char *const wordsCollation = "zeb_italiano";
+// What LIKE goes through instead (PostgreSQL 15 has no LIKE on a nondeterministic collation):
+// ILIKE folds the case itself, on a deterministic ICU collation.
+const char *const likeCollation = "\"it-x-icu\"";
+
+// One key for every writer of a company database: they take turns as on SQLite.
+const qlonglong writersLock = 2019190001;
+
+bool runPlain(const QSqlDatabase &base, const QString &sql, QSqlError *error = nullptr)
+{
+    QSqlQuery query(base);
+    if (query.exec(sql))
+        return true;
+    if (error)
+        *error = query.lastError();
+    return false;
 }
 
 } // namespace
@@ -47,6 +82,18 @@ QString quotedName(const QString &name)
 bool isSqlite(const QSqlDatabase &base)
 {
     return base.driverName() == QLatin1String("QSQLITE");
+}
+
+bool isPostgresql(const QSqlDatabase &base)
+{
+    return base.driverName() == QLatin1String("QPSQL");
+}
+
+QSqlQuery newQuery(const QSqlDatabase &base)
+{
+    QSqlQuery query(base);
+    query.setForwardOnly(!isPostgresql(base));
+    return query;
 }
 
 namespace {
@@ -93,6 +140,13 @@ sqlite3 *handleOf(const QSqlDatabase &base)
 
 void prepareConnection(QSqlDatabase &base)
 {
+    if (isPostgresql(base)) {
+        QSqlError error;
+        if (!runPlain(base, QStringLiteral("SET client_min_messages = warning"), &error))
+            throw DbError(QString(), error);
+        setBusyTime(base, defaultBusyMilliseconds);
+        return;
+    }
     if (!isSqlite(base))
         return;
     // Before any statement: the engine keeps a collation while statements use it.
@@ -129,6 +183,12 @@ int waitForLock(void *milliseconds, int attempts)
 
 void setBusyTime(QSqlDatabase &base, int milliseconds)
 {
+    if (isPostgresql(base)) {
+        QSqlError error;
+        if (!runPlain(base, QStringLiteral("SET lock_timeout = %1").arg(milliseconds), &error))
+            throw DbError(QString(), error);
+        return;
+    }
     if (!isSqlite(base))
         return;
     sqlite3 *handle = handleOf(base);
@@ -144,6 +204,36 @@ bool inTransaction(const QSqlDatabase &base)
         return true;
     sqlite3 *handle = handleOf(base);
     return handle && sqlite3_get_autocommit(handle) == 0;
+}
+
+bool textRulesPresent(const QSqlDatabase &base)
+{
+    if (!isPostgresql(base))
+        return true;
+    return !names(base, QStringLiteral("SELECT collname FROM pg_collation WHERE collname = ? "
+                                       "AND collnamespace = current_schema()::regnamespace"),
+                  {QString::fromLatin1(wordsCollation)})
+                .isEmpty();
+}
+
+int ensureTextRules(const QSqlDatabase &base)
+{
+    if (textRulesPresent(base))
+        return 0;
+    QSqlError error;
+    if (!runPlain(base,
+                  QStringLiteral("CREATE COLLATION %1 (provider = icu, locale = 'it-u-ks-level2', deterministic = false)")
+                      .arg(QLatin1String(wordsCollation)),
+                  &error))
+        throw DbError(QStringLiteral("Creazione della collazione italiana"), error);
+    return 1;
+}
+
+QString likeClause(const QSqlDatabase &base, const QString &column)
+{
+    if (isPostgresql(base))
+        return column + QStringLiteral(" COLLATE ") + QLatin1String(likeCollation) + QStringLiteral(" ILIKE ? ESCAPE '\\'");
+    return column + QStringLiteral(" LIKE ? ESCAPE '\\'");
 }
 
 QSqlError schemaError(const QSqlDatabase &base)
@@ -186,6 +276,20 @@ QString damage(const QSqlDatabase &base)
 
 void beginWriteTransaction(QSqlDatabase &base)
 {
+    if (isPostgresql(base)) {
+        if (!base.transaction())
+            throw DbError(QStringLiteral("Inizio transazione"), base.lastError());
+        QSqlQuery lock(base);
+        lock.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
+        lock.addBindValue(writersLock);
+        if (!lock.exec()) {
+            const QSqlError error = lock.lastError();
+            lock.finish();
+            base.rollback();
+            throw DbError(QStringLiteral("Inizio transazione"), error);
+        }
+        return;
+    }
     if (!isSqlite(base)) {
         if (!base.transaction())
             throw DbError(QStringLiteral("Inizio transazione"), base.lastError());
@@ -196,9 +300,77 @@ void beginWriteTransaction(QSqlDatabase &base)
         throw DbError(QStringLiteral("Inizio transazione"), begin.lastError());
 }
 
+namespace {
+
+// PostgreSQL keeps every number of hours or money in 8 bytes (its REAL has 4: 0.2 would come
+// back 0.20000000298).
+QString serverColumnClause(const ColumnDef &column, TextKind kind)
+{
+    const QString clause = quotedName(column.name) + QLatin1Char(' ');
+    if (column.autoIncrement)
+        return clause + QStringLiteral("SERIAL PRIMARY KEY");
+    // A code keeps the database's own collation (C.UTF-8: byte by byte), so that a join of a
+    // code with a column of words compares by the words' collation, as SQLite does.
+    const QString collation = kind == TextKind::Key ? QString() : QStringLiteral(" COLLATE ") + QLatin1String(wordsCollation);
+    switch (column.type) {
+    case ColType::Text:
+        return clause + QStringLiteral("VARCHAR(%1)").arg(column.size > 0 ? column.size : 255) + collation;
+    case ColType::Memo:
+        return clause + QStringLiteral("TEXT") + collation;
+    case ColType::Integer:
+        return clause + QStringLiteral("SMALLINT");
+    case ColType::Long:
+        return clause + QStringLiteral("INTEGER");
+    case ColType::Single:
+    case ColType::Double:
+        return clause + QStringLiteral("DOUBLE PRECISION");
+    case ColType::Currency:
+        return clause + QStringLiteral("NUMERIC(19,4)");
+    case ColType::DateTime:
+        return clause + QStringLiteral("DATE");
+    case ColType::YesNo:
+        return clause + QStringLiteral("BOOLEAN NOT NULL DEFAULT FALSE");
+    case ColType::Binary:
+        return clause + QStringLiteral("BYTEA");
+    }
+    return clause;
+}
+
+} // namespace
+
+void beginReadSnapshot(const QSqlDatabase &base)
+{
+    QSqlError error;
+    const QString sql = isPostgresql(base) ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                                           : QStringLiteral("BEGIN");
+    if (!runPlain(base, sql, &error))
+        throw DbError(QStringLiteral("Inizio lettura"), error);
+}
+
+void continueCounters(const QSqlDatabase &base, const QString &table)
+{
+    if (!isPostgresql(base))
+        return;
+    const QStringList counters =
+        names(base,
+              QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() "
+                             "AND table_name = ? AND column_default LIKE 'nextval(%'"),
+              {table.toLower()});
+    for (const QString &counter : counters) {
+        QSqlQuery query(base);
+        query.prepare(QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), COALESCE(MAX(%1), 0) + 1, false) FROM %2")
+                          .arg(quotedName(counter), quotedName(table)));
+        query.addBindValue(table.toLower());
+        query.addBindValue(counter);
+        if (!query.exec())
+            throw DbError(QStringLiteral("Contatore di ") + table, query.lastError());
+    }
+}
+
 QString columnClause(const QSqlDatabase &base, const ColumnDef &column, TextKind kind)
 {
-    const bool sqlite = isSqlite(base);
+    if (isPostgresql(base))
+        return serverColumnClause(column, kind);
     QString type;
     switch (column.type) {
     case ColType::Text:
@@ -217,7 +389,7 @@ QString columnClause(const QSqlDatabase &base, const ColumnDef &column, TextKind
         type = QStringLiteral("REAL");
         break;
     case ColType::Double:
-        type = sqlite ? QStringLiteral("DOUBLE") : QStringLiteral("DOUBLE PRECISION");
+        type = QStringLiteral("DOUBLE");
         break;
     case ColType::Currency:
         type = QStringLiteral("NUMERIC(19,4)");
@@ -229,15 +401,14 @@ QString columnClause(const QSqlDatabase &base, const ColumnDef &column, TextKind
         type = QStringLiteral("BOOLEAN");
         break;
     case ColType::Binary:
-        type = sqlite ? QStringLiteral("BLOB") : QStringLiteral("BYTEA");
+        type = QStringLiteral("BLOB");
         break;
     }
     QString clause = quotedName(column.name) + QLatin1Char(' ');
     if (column.autoIncrement)
-        return clause + (sqlite ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
-                                : QStringLiteral("SERIAL PRIMARY KEY"));
+        return clause + QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
     clause += type;
-    if (sqlite && kind == TextKind::Words && (column.type == ColType::Text || column.type == ColType::Memo))
+    if (kind == TextKind::Words && (column.type == ColType::Text || column.type == ColType::Memo))
         clause += QStringLiteral(" COLLATE NOCASE");
     if (column.type == ColType::YesNo)
         clause += QStringLiteral(" NOT NULL DEFAULT 0");
@@ -248,16 +419,30 @@ QString columnClause(const QSqlDatabase &base, const ColumnDef &column, TextKind
 // and an upgrade would then take every table for missing.
 QStringList tableNames(const QSqlDatabase &base)
 {
-    return isSqlite(base) ? namesFromMaster(base, QStringLiteral("table")) : base.tables(QSql::Tables);
+    return isPostgresql(base) ? relationNames(base, QStringLiteral("BASE TABLE"))
+                              : namesFromMaster(base, QStringLiteral("table"));
 }
 
 QStringList viewNames(const QSqlDatabase &base)
 {
-    return isSqlite(base) ? namesFromMaster(base, QStringLiteral("view")) : base.tables(QSql::Views);
+    return isPostgresql(base) ? relationNames(base, QStringLiteral("VIEW")) : namesFromMaster(base, QStringLiteral("view"));
+}
+
+QStringList indexNames(const QSqlDatabase &base)
+{
+    if (isPostgresql(base))
+        return names(base, QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"));
+    return namesFromMaster(base, QStringLiteral("index"));
 }
 
 QStringList columnNames(const QSqlDatabase &base, const QString &table)
 {
+    // The driver's own look-up folds the name to lower case only when asked in lower case.
+    if (isPostgresql(base))
+        return names(base,
+                     QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() "
+                                    "AND lower(table_name) = lower(?) ORDER BY ordinal_position"),
+                     {table});
     const QSqlRecord record = base.record(table);
     QStringList names;
     names.reserve(record.count());
@@ -266,9 +451,11 @@ QStringList columnNames(const QSqlDatabase &base, const QString &table)
     return names;
 }
 
-QStringList triggerNames(const QSqlDatabase &base)
+QSqlRecord tableRecord(const QSqlDatabase &base, const QString &table)
 {
-    return namesFromMaster(base, QStringLiteral("trigger"));
+    // PostgreSQL keeps unquoted names folded to lower case, and the driver looks up what it is
+    // given.
+    return base.record(isPostgresql(base) ? table.toLower() : table);
 }
 
 } // namespace db::dialect

@@ -1,5 +1,8 @@
 #include "db/like.h"
 
+#include "db/connections.h"
+#include "db/dialect.h"
+
 namespace db {
 namespace {
 
@@ -19,7 +22,7 @@ QString escaped(const QString &text)
 
 QString likeClause(const QString &column)
 {
-    return column + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    return dialect::likeClause(hasCompany() ? company() : QSqlDatabase(), column);
 }
 
 QString likeStartingWith(const QString &text)

@@ -8,7 +8,8 @@ namespace db {
 // (its own "%", "_" and "\" are escaped), only the wildcards added here match anything. Letters
 // match without regard to case, accented ones too (the connection's LIKE, db/textorder.h).
 
-// "column LIKE ? ESCAPE '\'", for a pattern made below.
+// "column LIKE ? ESCAPE '\'" as the company database's engine spells it, for a pattern made
+// below.
 QString likeClause(const QString &column);
 
 // Texts that begin with the given text.

@@ -13,7 +13,8 @@ namespace db {
 // folder does not. The file
 // is built under a temporary name beside it and moved into place only once complete, so a run
 // that stops half way leaves no half-made company at the path. Leaves the new file as the
-// company database.
+// company database. On a server location the database is made when the server has none of
+// that name, refused when it already holds tables, and filled in one transaction.
 void createCompanyDatabase(const QString &path, const std::function<void(const QSqlDatabase &)> &fill = {});
 
 // The tables of the accounting suite and the program's older tables, without the upgrade.

@@ -2,6 +2,7 @@
 
 #include "db/connections.h"
 #include "db/dberror.h"
+#include "db/dialect.h"
 
 #include <QDate>
 #include <QSqlError>
@@ -10,8 +11,7 @@ namespace db {
 
 QSqlQuery prepare(const QSqlDatabase &base, const QString &sql)
 {
-    QSqlQuery query(base);
-    query.setForwardOnly(true);
+    QSqlQuery query = dialect::newQuery(base);
     if (!query.prepare(sql))
         throw DbError(sql, query.lastError());
     return query;
@@ -25,24 +25,51 @@ void run(QSqlQuery &prepared, const QVariantList &values)
         throw DbError(prepared.lastQuery(), prepared.lastError());
 }
 
+namespace {
+
+// A statement without values runs as it is: PostgreSQL cannot prepare one that defines tables.
+QSqlQuery runOnce(const QSqlDatabase &base, const QString &sql, const QVariantList &values)
+{
+    if (!values.isEmpty()) {
+        QSqlQuery query = prepare(base, sql);
+        run(query, values);
+        return query;
+    }
+    QSqlQuery query = dialect::newQuery(base);
+    if (!query.exec(sql))
+        throw DbError(sql, query.lastError());
+    return query;
+}
+
+} // namespace
+
 QSqlQuery select(const QSqlDatabase &base, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query = prepare(base, sql);
-    run(query, values);
-    return query;
+    return runOnce(base, sql, values);
 }
 
 int execute(const QSqlDatabase &base, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query = prepare(base, sql);
-    run(query, values);
-    return query.numRowsAffected();
+    return runOnce(base, sql, values).numRowsAffected();
+}
+
+QVariant insertReturning(const QSqlDatabase &base, const QString &insertSql, const QVariantList &values,
+                         const QString &counter)
+{
+    QSqlQuery query = select(base, insertSql + QStringLiteral(" RETURNING ") + counter, values);
+    const QVariant value = query.next() ? query.value(0) : QVariant();
+    // Done with: SQLite commits no transaction while a writing statement is still open.
+    query.finish();
+    return value;
 }
 
 QString valueText(const QVariant &value)
 {
     if (value.isNull())
         return QString();
+    // A yes/no column reads 1 or 0 whichever engine holds it.
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     return value.toString();
 }
 

@@ -1,5 +1,7 @@
 #include "db/settings.h"
 
+#include "db/location.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -9,6 +11,9 @@ namespace db {
 namespace {
 
 const char *const passwordKey = "database/password";
+const char *const serverPasswordKey = "postgresql/password";
+const QString serverGroup = QStringLiteral("postgresql");
+const QString companiesArray = QStringLiteral("companies");
 const char *const reportDatabaseKey = "reports/database";
 const char *const reportFolderKey = "reports/folder";
 const char *const documentsFolderKey = "documents/folder";
@@ -46,6 +51,36 @@ QString Settings::companyPassword() const
     return value(passwordKey, QStringLiteral("kxe42tav81"));
 }
 
+QString Settings::serverPassword() const
+{
+    return value(serverPasswordKey, QString());
+}
+
+namespace {
+
+QString comparablePath(const QString &path)
+{
+    return QDir::cleanPath(QString(path.trimmed()).replace(QLatin1Char('\\'), QLatin1Char('/'))).toCaseFolded();
+}
+
+} // namespace
+
+QString Settings::serverFor(const QString &companyFile) const
+{
+    const QString wanted = comparablePath(companyFile);
+    if (wanted.isEmpty())
+        return QString();
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup(serverGroup);
+    const int count = settings.beginReadArray(companiesArray);
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        if (comparablePath(settings.value(QStringLiteral("file")).toString()) == wanted)
+            return settings.value(QStringLiteral("location")).toString().trimmed();
+    }
+    return QString();
+}
+
 QString Settings::reportDatabasePath() const
 {
     return value(reportDatabaseKey, defaultReportDatabase());
@@ -58,7 +93,11 @@ QString Settings::reportFolderOverride() const
 
 QString Settings::documentsFolder(const QString &companyFile) const
 {
-    return value(documentsFolderKey, QFileInfo(companyFile).absoluteDir().filePath(QStringLiteral("Documenti")));
+    // A server location names no folder: the documents then stay on this workstation unless
+    // the setting names a shared one.
+    const QDir beside = isServerLocation(companyFile) ? QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                                      : QFileInfo(companyFile).absoluteDir();
+    return value(documentsFolderKey, beside.filePath(QStringLiteral("Documenti")));
 }
 
 QString Settings::savedReportsFolder() const

@@ -13,12 +13,19 @@ public:
 
     // Password of the company database's connect string; never logged, shown or printed.
     QString companyPassword() const;
+    // Password for the PostgreSQL server; empty means PostgreSQL's own password file. Never
+    // logged, shown or printed.
+    QString serverPassword() const;
+    // The server database that stands for a company file the accounting suite names (the
+    // "postgresql/companies" list of file and location pairs); empty when the file is not listed.
+    // Paths compare without regard to case or to the kind of slash.
+    QString serverFor(const QString &companyFile) const;
     // The scratch database the reports read.
     QString reportDatabasePath() const;
     // Folder of the report definitions; empty means the company database's folder.
     QString reportFolderOverride() const;
     // Folder of the job orders' documents, one folder a job; by default "Documenti" beside the
-    // company file.
+    // company file (for a server location, in this workstation's application data folder).
     QString documentsFolder(const QString &companyFile) const;
     // Folder where the last report was saved as PDF or CSV; the next save opens there. By
     // default the user's documents folder.

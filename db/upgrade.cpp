@@ -2,6 +2,7 @@
 
 #include "db/dberror.h"
 #include "db/dialect.h"
+#include "db/query.h"
 #include "db/schema.h"
 #include "db/schemaops.h"
 #include "db/transaction.h"
@@ -35,6 +36,34 @@ int addMissingColumns(const QSqlDatabase &base, const UpgradeStep &step)
     return added;
 }
 
+const QString noteKeyIndex = QStringLiteral("NOLEGGIFREDDO_rifdoc_unico");
+
+bool hasNoteKeyIndex(const QSqlDatabase &base)
+{
+    return dialect::indexNames(base).contains(noteKeyIndex, Qt::CaseInsensitive);
+}
+
+// Two notes with one key are two delivery notes with the same number: the key is unique from
+// the moment the data allows it; until then the upgrade names the keys in the way.
+int ensureNoteKeyIndex(const QSqlDatabase &base, QStringList *findings)
+{
+    if (hasNoteKeyIndex(base))
+        return 0;
+    QSqlQuery repeated = select(base, QStringLiteral("SELECT rifdoc, COUNT(*) FROM NOLEGGIFREDDO WHERE rifdoc IS NOT NULL "
+                                                     "GROUP BY rifdoc HAVING COUNT(*) > 1 ORDER BY rifdoc"));
+    QStringList keys;
+    while (repeated.next())
+        keys << QStringLiteral("%1 (%2 DDT)").arg(repeated.value(0).toString(), repeated.value(1).toString());
+    if (!keys.isEmpty()) {
+        if (findings)
+            *findings << QStringLiteral("Numeri di DDT ripetuti: ") + keys.join(QStringLiteral(", "))
+                             + QStringLiteral(". Correggerli perché il programma possa impedire due DDT con lo stesso numero.");
+        return 0;
+    }
+    execute(base, QStringLiteral("CREATE UNIQUE INDEX %1 ON NOLEGGIFREDDO (rifdoc)").arg(noteKeyIndex));
+    return 1;
+}
+
 // The tables the upgrade creates, by the step that creates them.
 const TableDef *createdBy(const UpgradeStep &step)
 {
@@ -61,25 +90,29 @@ bool upgradeNeeded(const QSqlDatabase &base)
                 return true;
         }
     }
-    return !hasTable(base, zebAziendaTable().name) || !viewsCurrent(base);
+    // The note key's index is looked for again while repeated numbers keep it away, so that
+    // each start tells them until they are mended.
+    return !hasTable(base, zebAziendaTable().name) || !dialect::textRulesPresent(base) || !hasNoteKeyIndex(base)
+           || !viewsCurrent(base);
 }
 
 } // namespace
 
-int upgradeSchema(const QSqlDatabase &base)
+int upgradeSchema(const QSqlDatabase &base, QStringList *findings)
 {
     // A file that is already current is only read: another workstation's long work on it does
     // not keep this program from starting.
     if (!upgradeNeeded(base))
         return 0;
     Transaction transaction(base);
-    int added = 0;
+    int added = dialect::ensureTextRules(base);
     for (const UpgradeStep &step : upgradeSteps()) {
         if (const TableDef *created = createdBy(step))
             added += createIfMissing(base, *created);
         added += addMissingColumns(base, step);
     }
     added += createIfMissing(base, zebAziendaTable());
+    added += ensureNoteKeyIndex(base, findings);
     added += ensureViews(base);
     transaction.commit();
     return added;

@@ -110,7 +110,7 @@ QString keptName(const QSqlDatabase &base)
 // copied.
 int adoptInterventiTable(const QSqlDatabase &base)
 {
-    const QSqlRecord target = base.record(zebInterventi);
+    const QSqlRecord target = dialect::tableRecord(base, zebInterventi);
     QStringList shared, values;
     for (const QString &column : dialect::columnNames(base, interventi)) {
         const int index = target.indexOf(column);
@@ -132,16 +132,28 @@ int adoptInterventiTable(const QSqlDatabase &base)
         return 0;
     QStringList same;
     for (int i = 0; i < shared.size(); ++i)
-        same << QStringLiteral("z.%1 IS %2").arg(shared.at(i), values.at(i));
+        same << QStringLiteral("z.%1 IS NOT DISTINCT FROM %2").arg(shared.at(i), values.at(i));
     const QString columns = shared.join(QLatin1Char(','));
     // Compared with the rows ZEB_INTERVENTI held before, so that two equal rows of the older
     // table both arrive.
     execute(base, QStringLiteral("CREATE TEMP TABLE zeb_interventi_prima AS SELECT %1 FROM ZEB_INTERVENTI").arg(columns));
     const int copied = execute(base, QStringLiteral("INSERT INTO ZEB_INTERVENTI (%1) SELECT %2 FROM %3 o "
-                                                    "WHERE NOT EXISTS (SELECT 1 FROM temp.zeb_interventi_prima z WHERE %4)")
+                                                    "WHERE NOT EXISTS (SELECT 1 FROM zeb_interventi_prima z WHERE %4)")
                                          .arg(columns, values.join(QLatin1Char(',')), kept, same.join(QStringLiteral(" AND "))));
-    execute(base, QStringLiteral("DROP TABLE temp.zeb_interventi_prima"));
+    execute(base, QStringLiteral("DROP TABLE zeb_interventi_prima"));
     return copied;
+}
+
+bool currentInterventiView(const QSqlDatabase &base)
+{
+    if (dialect::isSqlite(base))
+        return storedSql(base, QStringLiteral("view"), interventi) == interventiView(base);
+    const auto upper = [](QStringList names) {
+        for (QString &name : names)
+            name = name.toUpper();
+        return names;
+    };
+    return upper(dialect::columnNames(base, interventi)) == upper(dialect::columnNames(base, zebInterventi));
 }
 
 const QStringList &interventiTriggerNames()
@@ -190,11 +202,11 @@ int ensureViews(const QSqlDatabase &base)
         ++created;
     }
     // A view of another making (a converted file's plain "SELECT * FROM ZEB_INTERVENTI") cannot
-    // carry the writes of the triggers below; a view holds no rows, so it is made again.
-    if (dialect::isSqlite(base) && hasTable(base, interventi)
-        && storedSql(base, QStringLiteral("view"), interventi) != interventiView(base)) {
+    // carry the writes of the triggers below; a view holds no rows, so it is made again. On
+    // PostgreSQL "SELECT *" keeps the columns the table had when the view was made: the view is
+    // made again when the table has gained columns since.
+    if (hasTable(base, interventi) && !currentInterventiView(base))
         execute(base, QStringLiteral("DROP VIEW INTERVENTI"));
-    }
     if (!hasTable(base, interventi)) {
         execute(base, interventiView(base));
         ++created;
@@ -207,12 +219,12 @@ int ensureViews(const QSqlDatabase &base)
 
 bool viewsCurrent(const QSqlDatabase &base)
 {
-    if (!hasTable(base, QStringLiteral("Qry_Movimenti")) || !hasTable(base, interventi) || isTable(base, interventi))
+    if (!hasTable(base, QStringLiteral("Qry_Movimenti")) || !hasTable(base, interventi) || isTable(base, interventi)
+        || !currentInterventiView(base))
         return false;
     if (!dialect::isSqlite(base))
         return true;
-    if (storedSql(base, QStringLiteral("view"), QStringLiteral("Qry_Movimenti")) != QLatin1String(movimentiView)
-        || storedSql(base, QStringLiteral("view"), interventi) != interventiView(base))
+    if (storedSql(base, QStringLiteral("view"), QStringLiteral("Qry_Movimenti")) != QLatin1String(movimentiView))
         return false;
     const QStringList wanted = interventiTriggers(base);
     for (int i = 0; i < wanted.size(); ++i) {

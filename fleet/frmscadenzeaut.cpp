@@ -43,7 +43,7 @@ FrmScadenzeAut::FrmScadenzeAut(ProgramState &state, Dialogs &dialogs, Opener &op
     definition.table = {QStringLiteral("AUTOMEZZISCAD"),
                         QStringLiteral("SELECT s.*, t.descrizione AS DESCRTIPO FROM AUTOMEZZISCAD s "
                                        "LEFT JOIN Scadenze t ON t.codice = s.TIPOSCADENZA "
-                                       "WHERE s.AUTOMEZZO = ? ORDER BY s.datascadenza, s.TIPOSCADENZA"),
+                                       "WHERE s.AUTOMEZZO = ? ORDER BY s.datascadenza NULLS FIRST, s.TIPOSCADENZA"),
                         {m_vehicle},
                         {QStringLiteral("AUTOMEZZO"), QStringLiteral("TIPOSCADENZA")}};
     definition.fields = {

@@ -735,6 +735,13 @@ bool RecordScreen::collectValues(QVariantMap *values)
     return true;
 }
 
+QString RecordScreen::proposedCode() const
+{
+    const QString next = QString::number(ProssimoCodice(m_definition.table.table) + 1);
+    const int width = m_parts.at(m_partIndex.value(m_definition.codeField)).declared->maxLength;
+    return m_definition.padCode ? padCode(next, width) : next;
+}
+
 QVariantList RecordScreen::keyOf(const QVariantMap &values, const QVariant &insertedId) const
 {
     QVariantList key;
@@ -769,11 +776,11 @@ void RecordScreen::add()
     }
     newRecord();
     QWidget *code = field(m_definition.codeField);
+    m_proposedCode.clear();
     if (code && m_definition.proposeCode) {
         guarded(QStringLiteral("cmdadd"), [&] {
-            const QString next = QString::number(ProssimoCodice(m_definition.table.table) + 1);
-            const int width = m_parts.at(m_partIndex.value(m_definition.codeField)).declared->maxLength;
-            setFieldText(code, m_definition.padCode ? padCode(next, width) : next);
+            m_proposedCode = proposedCode();
+            setFieldText(code, m_proposedCode);
         });
     }
     setMode(Mode::Adding, entryField(Mode::Adding));
@@ -813,28 +820,36 @@ void RecordScreen::save()
         return;
     completeValues(values, m_mode);
     QVariantList key = adding ? keyOf(values, QVariant()) : m_editKey;
-    if (adding) {
-        bool duplicate = false;
-        const bool complete = std::all_of(key.cbegin(), key.cend(), [](const QVariant &v) { return !v.isNull(); });
-        if (complete && !guarded(QStringLiteral("cmdupdate"), [&] {
-                duplicate = m_table->exists(m_definition.table.keyColumns, key);
-            }))
-            return;
-        if (duplicate) {
-            m_dialogs.message(QStringLiteral("Codice già esistente"), Dialogs::Icon::Information,
-                              QStringLiteral("Attenzione !"));
-            if (code) {
-                code->setEnabled(true);
-                setFieldText(code, QString());
-                code->setFocus();
-            }
-            return;
-        }
-    }
 
+    // What must agree with other workstations' saves is looked at inside the write transaction,
+    // after every save that came first has landed: the key still free (a proposed code that was
+    // taken meanwhile becomes the next free one), the row being edited still as it was read.
     // A failed write keeps the screen in its state with everything typed, so nothing is lost.
+    enum class Refused { No, Duplicate, Changed, Gone, ByScreen } refused = Refused::No;
+    std::optional<WriteRefusal> screenRefusal;
+    QString takenCode;
     const bool written = guarded(QStringLiteral("cmdupdate"), [&] {
         db::Transaction transaction(db::company());
+        if (adding) {
+            const bool complete = std::all_of(key.cbegin(), key.cend(), [](const QVariant &v) { return !v.isNull(); });
+            if (complete && m_table->exists(m_definition.table.keyColumns, key)) {
+                if (!code || m_proposedCode.isEmpty() || fieldText(code) != m_proposedCode) {
+                    refused = Refused::Duplicate;
+                    return;
+                }
+                takenCode = m_proposedCode;
+                values.insert(m_parts.at(m_partIndex.value(m_definition.codeField)).declared->column, proposedCode());
+                key = keyOf(values, QVariant());
+            }
+        } else if (const RecordTable::RowState now = m_table->rowState(m_editKey); now != RecordTable::RowState::AsRead) {
+            refused = now == RecordTable::RowState::Gone ? Refused::Gone : Refused::Changed;
+            return;
+        }
+        screenRefusal = settleInTransaction(values, m_mode);
+        if (screenRefusal) {
+            refused = Refused::ByScreen;
+            return;
+        }
         if (adding)
             key = keyOf(values, m_table->insert(values));
         else
@@ -845,6 +860,38 @@ void RecordScreen::save()
     });
     if (!written)
         return;
+    switch (refused) {
+    case Refused::No:
+        break;
+    case Refused::Duplicate:
+        m_dialogs.message(QStringLiteral("Codice già esistente"), Dialogs::Icon::Information, QStringLiteral("Attenzione !"));
+        if (code) {
+            code->setEnabled(true);
+            setFieldText(code, QString());
+            code->setFocus();
+        }
+        return;
+    case Refused::Changed:
+    case Refused::Gone:
+        m_dialogs.message(refused == Refused::Gone
+                              ? QStringLiteral("Il record è stato cancellato da un'altra postazione dopo che è stato letto: "
+                                               "le modifiche non sono state salvate.")
+                              : QStringLiteral("Il record è stato modificato da un'altra postazione dopo che è stato letto: "
+                                               "le modifiche non sono state salvate. Ecco il record com'è ora."),
+                          Dialogs::Icon::Information, QStringLiteral("Attenzione"));
+        setMode(Mode::Browse, m_cmdadd);
+        reloadRows();
+        if (const int row = m_table->findKey(m_editKey); row >= 0)
+            showRow(row);
+        else
+            showRow(m_table->isEmpty() ? -1 : 0);
+        return;
+    case Refused::ByScreen:
+        m_dialogs.message(screenRefusal->message, Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+        if (QWidget *refusedField = field(screenRefusal->field))
+            refusedField->setFocus();
+        return;
+    }
     const Mode savedMode = m_mode;
     // The code as it was written, for the message should the row not be found again.
     QStringList keyTexts;
@@ -861,6 +908,10 @@ void RecordScreen::save()
         m_dialogs.message(QStringLiteral("Non riesco a leggere record ") + savedCode, Dialogs::Icon::Information,
                           QStringLiteral("Attenzione"));
     }
+    if (!takenCode.isEmpty())
+        m_dialogs.message(QStringLiteral("Il codice %1 è stato usato da un'altra postazione: il record è stato salvato con il codice %2")
+                              .arg(takenCode, fieldText(code)),
+                          Dialogs::Icon::Information, QStringLiteral("Attenzione"));
     recordSaved(key, savedMode);
     if (m_definition.commands.closeAfterSave)
         closeScreen();

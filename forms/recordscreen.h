@@ -220,6 +220,20 @@ protected:
     virtual bool checkMandatory();
     virtual bool checkBeforeSave() { return true; }             // after the mandatory test
     virtual void completeValues(QVariantMap &values, Mode mode) { Q_UNUSED(values); Q_UNUSED(mode); }
+    // Inside the save's write transaction, just before the row is written: what must be read
+    // and written together with it, such as a number taken as the last one + 1. A refusal is
+    // shown (and its field focused) once the transaction is undone; no dialog may open here,
+    // for other workstations wait while it is open.
+    struct WriteRefusal {
+        QString message;
+        QString field;
+    };
+    virtual std::optional<WriteRefusal> settleInTransaction(QVariantMap &values, Mode mode)
+    {
+        Q_UNUSED(values);
+        Q_UNUSED(mode);
+        return std::nullopt;
+    }
     virtual void writeAlso(const QVariantMap &values, Mode mode) { Q_UNUSED(values); Q_UNUSED(mode); }
     virtual bool deleteAllowed();                               // shows its own refusal
     virtual bool confirmDelete();                               // the yes/no question
@@ -303,6 +317,8 @@ private:
     QVariantList keyOf(const QVariantMap &values, const QVariant &insertedId) const;
     // The definition's mandatory-field message, naming the field, and the focus there.
     void refuseMissing(QWidget *missing);
+    // ProssimoCodice + 1 as the code field shows it.
+    QString proposedCode() const;
     void closeScreen();
     // The name of the row shown, as a deletion names it; its code when it has none.
     QString masterRowName() const;
@@ -327,6 +343,7 @@ private:
     int m_row = -1;
     int m_rowBeforeAdd = -1;
     QVariantList m_editKey;
+    QString m_proposedCode; // what Add put in the code field
     QVariantList m_writtenKey;
     QString m_deleteCaption;
     bool m_closing = false;

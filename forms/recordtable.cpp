@@ -6,6 +6,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 
 // Names as SQL text, quoted as the schema quotes them: the local customers' "ragione soc".
@@ -114,6 +116,36 @@ bool RecordTable::exists(const QStringList &columns, const QVariantList &values)
     return query.next() && query.value(0).toInt() > 0;
 }
 
+RecordTable::RowState RecordTable::rowState(const QVariantList &key) const
+{
+    const int row = findKey(key);
+    if (row < 0)
+        return RowState::Gone;
+    // The columns the rows were read with that belong to the table (a select may add others).
+    const QSqlRecord &read = m_rows.at(row);
+    const QStringList tableColumns = db::dialect::columnNames(db::company(), m_definition.table);
+    QStringList columns;
+    for (int i = 0; i < read.count(); ++i) {
+        if (tableColumns.contains(read.fieldName(i), Qt::CaseInsensitive))
+            columns.append(read.fieldName(i));
+    }
+    if (columns.isEmpty())
+        return RowState::AsRead;
+    QSqlQuery now = db::select(db::company(),
+                               QStringLiteral("SELECT ") + names(columns).join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                                   + name(m_definition.table) + whereKey(),
+                               key);
+    if (!now.next())
+        return RowState::Gone;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QVariant before = read.value(columns.at(i));
+        const QVariant after = now.value(i);
+        if (before.isNull() != after.isNull() || db::valueText(before) != db::valueText(after))
+            return RowState::Changed;
+    }
+    return RowState::AsRead;
+}
+
 QString RecordTable::whereKey() const
 {
     QStringList conditions;
@@ -128,11 +160,18 @@ QVariant RecordTable::insert(const QVariantMap &values) const
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks.append(QStringLiteral("?"));
-    QSqlQuery query = db::prepare(db::company(), QStringLiteral("INSERT INTO ") + name(m_definition.table) + QStringLiteral(" (")
-                                                     + names(columns).join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-                                                     + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    db::run(query, values.values());
-    return query.lastInsertId();
+    const QString sql = QStringLiteral("INSERT INTO ") + name(m_definition.table) + QStringLiteral(" (")
+                        + names(columns).join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                        + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    // The key column the values leave out is the table's counter.
+    for (const QString &key : m_definition.keyColumns) {
+        const bool given = std::any_of(columns.cbegin(), columns.cend(),
+                                       [&](const QString &column) { return column.compare(key, Qt::CaseInsensitive) == 0; });
+        if (!given)
+            return db::insertReturning(db::company(), sql, values.values(), name(key));
+    }
+    db::execute(db::company(), sql, values.values());
+    return QVariant();
 }
 
 void RecordTable::update(const QVariantList &key, const QVariantMap &values) const

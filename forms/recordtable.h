@@ -41,6 +41,12 @@ public:
     // Whether the whole table (not only the rows shown) holds a row with these column values.
     bool exists(const QStringList &columns, const QVariantList &values) const;
 
+    // How the row with that key stands in the table now against the row read with it: another
+    // workstation may have changed or deleted it since. Read inside the caller's write
+    // transaction, so that nothing can change between the look and the write that follows.
+    enum class RowState { AsRead, Changed, Gone };
+    RowState rowState(const QVariantList &key) const;
+
     // One statement each, values bound; the caller holds the transaction. insert() returns the
     // counter the engine gave the new row, if the table has one.
     QVariant insert(const QVariantMap &values) const;

@@ -91,7 +91,7 @@ QList<SearchLine> findCustomers(const CustomerSearch &search, const QString &cus
     if (search.withoutTaxCode)
         sql += QStringLiteral(" AND (codfisc IS NULL OR LENGTH(codfisc) < %1)").arg(companyTaxCodeLength);
     sql += search.by == CustomerSearchBy::AccountCode ? QStringLiteral(" ORDER BY Mastro, Codice")
-                                                      : QStringLiteral(" ORDER BY RagSoc");
+                                                      : QStringLiteral(" ORDER BY RagSoc NULLS FIRST");
 
     QList<SearchLine> lines;
     QSqlQuery query = db::select(db::company(), sql, values);

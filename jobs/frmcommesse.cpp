@@ -38,7 +38,7 @@ RecordScreen::Definition definition(const QString &account)
     d.name = QStringLiteral("frmcommesse");
     d.title = QStringLiteral("Tabella Commesse");
     d.table = {QStringLiteral("COMMESSE"),
-               QStringLiteral("SELECT * FROM COMMESSE WHERE CODCONTO = ? ORDER BY DATAINS DESC"),
+               QStringLiteral("SELECT * FROM COMMESSE WHERE CODCONTO = ? ORDER BY DATAINS DESC NULLS LAST"),
                {account},
                {QStringLiteral("IDCOMMESSA")}};
     d.fields = {
@@ -221,6 +221,27 @@ bool FrmCommesse::checkBeforeSave()
 void FrmCommesse::completeValues(QVariantMap &values, Mode)
 {
     completeJobOrder(values, m_account, m_closed->isChecked());
+}
+
+std::optional<RecordScreen::WriteRefusal> FrmCommesse::settleInTransaction(QVariantMap &values, Mode mode)
+{
+    // Should another workstation have saved a job with that number since the check above, the
+    // job takes the next free one: it is read and written in the same transaction.
+    m_takenNumber.clear();
+    if (mode == Mode::Adding && internalNumberTaken(text(codeField), 0)) {
+        m_takenNumber = text(codeField);
+        values.insert(QStringLiteral("codice"), nextInternalNumber());
+    }
+    return std::nullopt;
+}
+
+void FrmCommesse::recordSaved(const QVariantList &, Mode)
+{
+    if (!m_takenNumber.isEmpty())
+        dialogs().message(QStringLiteral("Il numero interno %1 è stato usato da un'altra postazione: la commessa è stata "
+                                         "salvata con il numero %2")
+                              .arg(m_takenNumber, text(codeField)),
+                          Dialogs::Icon::Information, QStringLiteral("Attenzione"));
 }
 
 bool FrmCommesse::deleteAllowed()

@@ -18,6 +18,8 @@ protected:
     void checkField(QWidget *field) override;
     bool checkBeforeSave() override;
     void completeValues(QVariantMap &values, Mode mode) override;
+    std::optional<WriteRefusal> settleInTransaction(QVariantMap &values, Mode mode) override;
+    void recordSaved(const QVariantList &key, Mode mode) override;
     bool deleteAllowed() override;
     bool confirmDelete() override;
     void rowShown() override;
@@ -33,6 +35,7 @@ private:
     void openDocuments(bool ownFolder);
 
     QString m_account;
+    QString m_takenNumber; // the number shown, had another workstation taken it: the save tells
     QLabel *m_id = nullptr;
     QCheckBox *m_closed = nullptr;
 };

@@ -19,7 +19,7 @@ QList<JobListItem> customerJobs(const QString &account, bool closed)
 {
     const QString sql = QStringLiteral("SELECT IDCOMMESSA, DATAINS, DESCRIZIONE FROM COMMESSE WHERE CODCONTO = ?")
                         + (closed ? QStringLiteral(" AND Stato = 99") : QStringLiteral(" AND Stato <> 99"))
-                        + QStringLiteral(" ORDER BY DATAINS DESC");
+                        + QStringLiteral(" ORDER BY DATAINS DESC NULLS LAST");
     QList<JobListItem> jobs;
     QSqlQuery query = db::select(db::company(), sql, {account});
     while (query.next())

@@ -55,7 +55,7 @@ QList<OverviewRow> jobOverview(const OverviewFilter &filter)
     }
     if (!filter.includeUnworked)
         sql += QStringLiteral(" AND w.primo IS NOT NULL");
-    sql += QStringLiteral(" ORDER BY p.RagSoc, c.DESCRIZIONE");
+    sql += QStringLiteral(" ORDER BY p.RagSoc NULLS FIRST, c.DESCRIZIONE NULLS FIRST");
 
     QList<OverviewRow> rows;
     QSqlQuery query = db::select(db::company(), sql, values);

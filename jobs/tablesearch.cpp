@@ -63,7 +63,7 @@ QHash<QString, QString> vehiclesOut(const QDate &day)
         return out;
     QSqlQuery query = db::select(db::company(),
                                  QStringLiteral("SELECT automezzo, numdoc, ALFADOC FROM NOLEGGIFREDDO "
-                                                "WHERE datapresa <= ? AND (DATARICONSEGNA IS NULL OR DATARICONSEGNA = '' "
+                                                "WHERE datapresa <= ? AND (DATARICONSEGNA IS NULL OR CAST(DATARICONSEGNA AS TEXT) = '' "
                                                 "OR DATARICONSEGNA > ?) ORDER BY datapresa, numdoc"),
                                  {day, day});
     while (query.next()) {
@@ -121,7 +121,7 @@ QList<SearchLine> deadlines(const QString &vehicle)
         db::company(),
         QStringLiteral("SELECT d.TIPOSCADENZA, d.datascadenza, t.descrizione, d.importo, d.note "
                        "FROM AUTOMEZZISCAD d LEFT JOIN Scadenze t ON t.codice = d.TIPOSCADENZA "
-                       "WHERE d.AUTOMEZZO = ? ORDER BY d.datascadenza"),
+                       "WHERE d.AUTOMEZZO = ? ORDER BY d.datascadenza NULLS FIRST"),
         {vehicle});
     QList<SearchLine> lines;
     while (query.next()) {

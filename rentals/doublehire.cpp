@@ -16,7 +16,7 @@ std::optional<OtherHire> vehicleHiredElsewhere(const QString &vehicle, const QDa
     // Two periods share a day unless one ends (its vehicle back) on or before the other starts.
     QString sql = QStringLiteral("SELECT ID, numdoc, ALFADOC, datdoc, datapresa, DATARICONSEGNA FROM NOLEGGIFREDDO "
                                  "WHERE automezzo = ? AND ID <> ? AND datapresa IS NOT NULL "
-                                 "AND (DATARICONSEGNA IS NULL OR DATARICONSEGNA = '' OR DATARICONSEGNA > ?)");
+                                 "AND (DATARICONSEGNA IS NULL OR CAST(DATARICONSEGNA AS TEXT) = '' OR DATARICONSEGNA > ?)");
     QVariantList values{vehicle.trimmed(), qlonglong(exceptId), handOver};
     if (endOfRental.isValid()) {
         sql += QStringLiteral(" AND datapresa < ?");

@@ -589,6 +589,25 @@ void FrmNoleggiaFreddo::completeValues(QVariantMap &values, Mode)
     rentals::completeNoteRecord(values, noteTexts(), noteYear());
 }
 
+std::optional<RecordScreen::WriteRefusal> FrmNoleggiaFreddo::settleInTransaction(QVariantMap &values, Mode mode)
+{
+    m_takenNumber.clear();
+    const int year = noteYear();
+    const QString series = text(f(49)).trimmed().toUpper();
+    const QString typed = text(f(19)).trimmed();
+    const long number = long(rentals::fieldNumber(typed));
+    const std::optional<long> settled = rentals::settleNoteNumber(year, series, number, mode == Mode::Adding && typed == m_proposed,
+                                                                  mode == Mode::Editing ? currentId() : 0);
+    if (!settled)
+        return WriteRefusal{QStringLiteral("Numero documento già inserito"), f(19)};
+    if (*settled != number) {
+        m_takenNumber = typed;
+        values.insert(QStringLiteral("numdoc"), qlonglong(*settled));
+        values.insert(QStringLiteral("rifdoc"), rentals::noteKey(year, series, *settled));
+    }
+    return std::nullopt;
+}
+
 void FrmNoleggiaFreddo::writeAlso(const QVariantMap &, Mode)
 {
     // In the save's transaction: the note, its transport movements and the end of its daily
@@ -598,6 +617,10 @@ void FrmNoleggiaFreddo::writeAlso(const QVariantMap &, Mode)
 
 void FrmNoleggiaFreddo::recordSaved(const QVariantList &key, Mode)
 {
+    if (!m_takenNumber.isEmpty())
+        dialogs().message(QStringLiteral("Il numero %1 è stato usato da un'altra postazione: il DDT è stato salvato con il numero %2")
+                              .arg(m_takenNumber, text(f(19))),
+                          Dialogs::Icon::Information, attenzione);
     openMovements(long(key.value(0).toLongLong()));
 }
 

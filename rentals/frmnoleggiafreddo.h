@@ -23,6 +23,7 @@ protected:
     bool checkMandatory() override;
     bool checkBeforeSave() override;
     void completeValues(QVariantMap &values, Mode mode) override;
+    std::optional<WriteRefusal> settleInTransaction(QVariantMap &values, Mode mode) override;
     void writeAlso(const QVariantMap &values, Mode mode) override;
     bool confirmDelete() override;
     void removeAlso(int row) override;
@@ -50,5 +51,6 @@ private:
     QLabel *m_lastNumber = nullptr;  // lblultddt
     QLabel *m_lastDate = nullptr;    // lblultdata
     QString m_proposed;              // the number last proposed, replaced when proposed again
+    QString m_takenNumber;           // a proposed number another workstation took: the save tells
     int m_deletedMovements = 0;
 };

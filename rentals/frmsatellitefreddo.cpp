@@ -34,7 +34,7 @@ RecordScreen::Definition definition(rentals::Satellite satellite, long rentalId)
     d.name = s.name;
     d.title = s.title;
     d.table = {s.table,
-               QStringLiteral("SELECT * FROM %1 WHERE IDFREDDO = ? ORDER BY %2, ID").arg(s.table, s.orderBy),
+               QStringLiteral("SELECT * FROM %1 WHERE IDFREDDO = ? ORDER BY %2 NULLS FIRST, ID").arg(s.table, s.orderBy),
                {qlonglong(rentalId)},
                {QStringLiteral("ID")}};
     d.fields = {Field(QStringLiteral("txtid"), QString(), QStringLiteral("Id:")).readOnly().limit(9)};

@@ -294,7 +294,7 @@ QList<long> rentalsForGeneration(const QSqlDatabase &base, bool includeClosed)
 {
     QString sql = QStringLiteral("SELECT ID FROM NOLEGGIFREDDO WHERE ID > 0");
     if (!includeClosed)
-        sql += QStringLiteral(" AND (DATARICONSEGNA IS NULL OR DATARICONSEGNA = '')");
+        sql += QStringLiteral(" AND (DATARICONSEGNA IS NULL OR CAST(DATARICONSEGNA AS TEXT) = '')");
     sql += QStringLiteral(" ORDER BY anndoc, numdoc, ID");
     QSqlQuery query = db::select(base, sql);
     QList<long> ids;

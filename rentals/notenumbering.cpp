@@ -52,4 +52,13 @@ bool keyTaken(const QString &key, long exceptId)
     return query.next();
 }
 
+std::optional<long> settleNoteNumber(int year, const QString &series, long number, bool proposed, long exceptId)
+{
+    if (!keyTaken(noteKey(year, series, number), exceptId))
+        return number;
+    if (!proposed)
+        return std::nullopt;
+    return lastNote(year, series).number + 1;
+}
+
 } // namespace rentals

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Numbering of the delivery notes: each year and series (A, B, C or none) runs its own numbers,
 // and the note key ties the three together.
 namespace rentals {
@@ -24,5 +26,11 @@ bool validSeries(const QString &series);
 
 // Whether a note other than exceptId holds that key.
 bool keyTaken(const QString &key, long exceptId);
+
+// The number a note is saved with, settled inside the save's write transaction, after every
+// other workstation's save that came first: the number given while its key is free; when it
+// is not, the next free number if the given one was the number proposed (the last + 1), else
+// none (a number typed by hand that another note took meanwhile).
+std::optional<long> settleNoteNumber(int year, const QString &series, long number, bool proposed, long exceptId);
 
 } // namespace rentals

@@ -40,14 +40,14 @@ NoteSummary noteSummary(long noteId, const QDate &workingDate)
     QSqlQuery rows = db::select(
         base,
         QStringLiteral("SELECT "
-                       "SUM(CASE WHEN FlagNoleggioaFreddo = 0 AND (COALESCE(OreLavorate, 0) <> 0 "
+                       "SUM(CASE WHEN NOT FlagNoleggioaFreddo AND (COALESCE(OreLavorate, 0) <> 0 "
                        "OR COALESCE(importoollire, 0) <> 0) THEN 1 ELSE 0 END), "
-                       "SUM(CASE WHEN FlagNoleggioaFreddo = 0 AND COALESCE(OreLavorate, 0) = 0 "
+                       "SUM(CASE WHEN NOT FlagNoleggioaFreddo AND COALESCE(OreLavorate, 0) = 0 "
                        "AND COALESCE(importoollire, 0) = 0 THEN 1 ELSE 0 END), "
-                       "SUM(CASE WHEN FlagNoleggioaFreddo = 0 THEN COALESCE(importoollire, 0) ELSE 0 END), "
-                       "SUM(CASE WHEN FlagNoleggioaFreddo <> 0 THEN COALESCE(importoollire, 0) "
+                       "SUM(CASE WHEN NOT FlagNoleggioaFreddo THEN COALESCE(importoollire, 0) ELSE 0 END), "
+                       "SUM(CASE WHEN FlagNoleggioaFreddo THEN COALESCE(importoollire, 0) "
                        "+ COALESCE(Importootlire, 0) ELSE 0 END), "
-                       "MAX(CASE WHEN FlagNoleggioaFreddo = 0 THEN datareg END) "
+                       "MAX(CASE WHEN NOT FlagNoleggioaFreddo THEN datareg END) "
                        "FROM FREDDO_MOVIMENTI WHERE IdNoleggioafreddo = ?"),
         {qlonglong(noteId)});
     if (rows.next()) {

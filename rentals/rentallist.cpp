@@ -29,7 +29,7 @@ QList<RentalListRow> rentalList(bool includeClosed)
         "LEFT JOIN COMMESSE c ON c.IDCOMMESSA = n.IDCOMMESSA "
         "WHERE n.ID > 0");
     if (!includeClosed)
-        sql += QStringLiteral(" AND (n.DATARICONSEGNA IS NULL OR n.DATARICONSEGNA = '')");
+        sql += QStringLiteral(" AND (n.DATARICONSEGNA IS NULL OR CAST(n.DATARICONSEGNA AS TEXT) = '')");
     sql += QStringLiteral(" ORDER BY n.anndoc, n.numdoc, n.ID");
     QSqlQuery query = db::select(db::company(), sql);
     QList<RentalListRow> rows;

@@ -130,7 +130,7 @@ QSqlDatabase openReportDatabase(const QString &path)
     const QString refused = QStringLiteral("Il database dei report %1 %2: indicare un file a parte "
                                            "nell'impostazione reports/database.");
     const QString shown = QDir::toNativeSeparators(path);
-    if (db::hasCompany() && QFileInfo(db::company().databaseName()) == QFileInfo(path))
+    if (db::isOpenCompany(path))
         throw ReportError(refused.arg(shown, QStringLiteral("è il file aziendale aperto")));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSqlDatabase base = db::openScratch(path);

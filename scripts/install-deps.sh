@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the demo need, when any is missing;
 # with "fuzz", also the compiler and runtime of the libFuzzer harnesses (`make fuzz`).
 set -euo pipefail
-packages=(cmake make g++ git pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev
+packages=(cmake make g++ git pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev postgresql
           qt6-translations-l10n libgl-dev poppler-utils xvfb xauth fonts-dejavu-core time util-linux)
 if [ "${1:-}" = "fuzz" ]; then
     packages+=(clang libclang-rt-dev)

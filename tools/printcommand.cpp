@@ -1,6 +1,7 @@
 #include "tools/printcommand.h"
 
 #include "db/connections.h"
+#include "db/location.h"
 #include "db/settings.h"
 #include "forms/printrequest.h"
 #include "forms/program_state.h"
@@ -86,8 +87,10 @@ ProgramState stateFor(const QString &path, const QDate &workingDay)
     state.companyDatabase = path;
     state.companyPassword = settings.companyPassword();
     state.reportDatabase = settings.reportDatabasePath();
-    state.reportFolder = settings.reportFolderOverride().isEmpty() ? QFileInfo(path).absolutePath() + QLatin1Char('/')
-                                                                   : settings.reportFolderOverride();
+    // A location names no folder: the built-in definitions, unless the setting names one.
+    state.reportFolder = !settings.reportFolderOverride().isEmpty() ? settings.reportFolderOverride()
+                         : db::isServerLocation(path)                ? QString()
+                                                                     : QFileInfo(path).absolutePath() + QLatin1Char('/');
     state.customerLedger = QStringLiteral("0104");
     return state;
 }

@@ -1,7 +1,9 @@
+#include "db/companycopy.h"
 #include "db/connections.h"
 #include "db/dberror.h"
 #include "db/demodata.h"
 #include "db/dialect.h"
+#include "db/location.h"
 #include "db/newdatabase.h"
 #include "db/upgrade.h"
 #include "reports/reporterror.h"
@@ -19,6 +21,7 @@ namespace {
 
 const char *const usageText =
     "Uso: zebadmin init PERCORSO | demo PERCORSO | upgrade PERCORSO\n"
+    "       zebadmin copia ORIGINE DESTINAZIONE [--sostituisci] [--solo TABELLA,...]\n"
     "       zebadmin stampa PERCORSO --codice N [--pdf FILE] [--csv FILE]\n"
     "                [--data GG/MM/AAAA] [parametri del codice]\n"
     "       zebadmin --help\n";
@@ -42,8 +45,46 @@ int help()
                            "           CSV (--csv, per un foglio di calcolo); --data è la data di lavoro\n"
                            "           (oggi se omessa)\n"
                            "  genera   genera i movimenti giornalieri dei noleggi a freddo\n"
-                           "           (zebadmin genera --help per le opzioni)\n\n"
+                           "           (zebadmin genera --help per le opzioni)\n"
+                           "  copia    copia un'azienda intera da un percorso a un altro (anche mentre il\n"
+                           "           programma è in uso) e controlla le righe di ogni tabella; una\n"
+                           "           destinazione non vuota si sostituisce solo con --sostituisci;\n"
+                           "           --solo aggiorna soltanto le tabelle indicate (per esempio PIACON,\n"
+                           "           operatori, CONFIGURAZIONE dal file della contabilità)\n\n"
+                           "PERCORSO è un file aziendale (SQLite) o un database PostgreSQL scritto\n"
+                           "postgresql://utente@server:porta/database; la password non va nel percorso\n"
+                           "ma nel file delle impostazioni (postgresql/password) o nel file delle\n"
+                           "password di PostgreSQL.\n\n"
                         << printCodesHelp();
+    return 0;
+}
+
+// copia ORIGINE DESTINAZIONE [--sostituisci] [--solo TABELLA,...]
+int copyCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    QStringList places;
+    db::CompanyCopy how;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--sostituisci"))
+            how.replace = true;
+        else if (arg == QLatin1String("--solo") && i + 1 < args.size())
+            how.onlyTables = args.at(++i).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (arg.startsWith(QLatin1String("--")))
+            return usage(err);
+        else
+            places << arg;
+    }
+    if (places.size() != 2 || (how.replace && !how.onlyTables.isEmpty()))
+        return usage(err);
+    const QList<db::CopiedTable> copied = db::copyCompany(places.at(0), places.at(1), how);
+    qlonglong rows = 0;
+    for (const db::CopiedTable &table : copied) {
+        out << "  " << table.name << ": " << table.rows << " righe\n";
+        rows += table.rows;
+    }
+    out << "Copiato " << places.at(0) << " in " << places.at(1) << ": " << copied.size() << " tabelle, " << rows
+        << " righe\n";
     return 0;
 }
 
@@ -63,6 +104,8 @@ int run(const QStringList &args)
         const int result = printCommand(args.mid(2), out, err);
         return result == 2 ? usage(err) : result;
     }
+    if (command == QLatin1String("copia"))
+        return copyCommand(args.mid(2), out, err);
     if (args.size() != 3)
         return usage(err);
     if (command == QLatin1String("init")) {
@@ -89,8 +132,11 @@ int run(const QStringList &args)
             err << path << ": il database è danneggiato (" << damage << ")\n";
             return 1;
         }
-        const int added = db::upgradeSchema(base);
+        QStringList findings;
+        const int added = db::upgradeSchema(base, &findings);
         out << "Aggiornato " << path << ": " << added << " tabelle o colonne aggiunte\n";
+        for (const QString &finding : std::as_const(findings))
+            out << "Attenzione: " << finding << "\n";
     } else {
         return usage(err);
     }

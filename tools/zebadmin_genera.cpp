@@ -1,6 +1,7 @@
 #include "tools/zebadmin_genera.h"
 
 #include "db/connections.h"
+#include "db/location.h"
 #include "db/dberror.h"
 #include "db/settings.h"
 #include "db/upgrade.h"

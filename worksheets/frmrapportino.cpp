@@ -451,15 +451,33 @@ void FrmRapportino::completeValues(QVariantMap &values, Mode)
                                 text(QStringLiteral("txtFields_42"))});
 }
 
-void FrmRapportino::writeAlso(const QVariantMap &values, Mode mode)
+std::optional<RecordScreen::WriteRefusal> FrmRapportino::settleInTransaction(QVariantMap &values, Mode mode)
 {
+    m_takenNumber.clear();
     if (mode != Mode::Adding)
-        return;
+        return std::nullopt;
+    // The progressive shown at Add, unless another workstation saved a report of the year since.
+    const long next = ULTIMONUMERO(int(wholeValue(db::valueText(values.value(QStringLiteral("ANNREG")))))) + 1;
+    if (wholeValue(text(numberField)) != next)
+        m_takenNumber = text(numberField);
+    values.insert(QStringLiteral("NUMREG"), qlonglong(next));
+    return std::nullopt;
+}
+
+void FrmRapportino::writeAlso(const QVariantMap &, Mode mode)
+{
     // The screen shows the report it has just added: the engine numbered it.
-    const QString id = db::CercaValore(
-        QString(), QStringLiteral("SELECT MAX(IDFOGLIO) FROM ZEB_FOGLILAV WHERE ANNREG = ? AND NUMREG = ?"),
-        {values.value(QStringLiteral("ANNREG")), values.value(QStringLiteral("NUMREG"))});
-    table().setSelectValues({id.toLongLong()});
+    if (mode == Mode::Adding)
+        table().setSelectValues({writtenKey().value(0)});
+}
+
+void FrmRapportino::recordSaved(const QVariantList &, Mode)
+{
+    if (!m_takenNumber.isEmpty())
+        dialogs().message(QStringLiteral("Il progressivo %1 è stato usato da un'altra postazione: il rapporto è stato salvato "
+                                         "con il progressivo %2")
+                              .arg(m_takenNumber, text(numberField)),
+                          Dialogs::Icon::Information, QStringLiteral("Attenzione"));
 }
 
 bool FrmRapportino::confirmDelete()

@@ -22,7 +22,9 @@ protected:
     void checkField(QWidget *field) override;
     bool checkMandatory() override;
     void completeValues(QVariantMap &values, Mode mode) override;
+    std::optional<WriteRefusal> settleInTransaction(QVariantMap &values, Mode mode) override;
     void writeAlso(const QVariantMap &values, Mode mode) override;
+    void recordSaved(const QVariantList &key, Mode mode) override;
     bool confirmDelete() override;
     void rowShown() override;
 
@@ -41,4 +43,5 @@ private:
     long m_documentId = 0;
     QLabel *m_lblid = nullptr;
     QLabel *m_lblIDCommissione = nullptr;
+    QString m_takenNumber; // the number shown at Add, had another workstation taken it: the save tells
 };

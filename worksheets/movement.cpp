@@ -167,12 +167,13 @@ MovementWrite saveMovement(const Movement &movement, const QString &operatorCode
         written.number = movement.number;
     } else {
         // A number no row has any more (deleted meanwhile) is written as a new movement.
-        QSqlQuery insert = db::prepare(base, QStringLiteral("INSERT INTO ZEB_MOVIMENTI (") + columns.join(QStringLiteral(", "))
-                                                 + QStringLiteral(") VALUES (")
-                                                 + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
-                                                 + QLatin1Char(')'));
-        db::run(insert, valuesOf(movement));
-        written.number = long(insert.lastInsertId().toLongLong());
+        written.number = long(db::insertReturning(base,
+                                                  QStringLiteral("INSERT INTO ZEB_MOVIMENTI (") + columns.join(QStringLiteral(", "))
+                                                      + QStringLiteral(") VALUES (")
+                                                      + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+                                                      + QLatin1Char(')'),
+                                                  valuesOf(movement), QStringLiteral("NUMREG"))
+                                  .toLongLong());
     }
     transaction.commit();
     return written;

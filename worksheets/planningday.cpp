@@ -93,7 +93,7 @@ QList<QStringList> planningRows(const QDate &day)
         db::company(),
         QStringLiteral("SELECT Numreg, AutomDescr, Autom_Cod, Codconto, RagSoc, CommDescr, OreLavorate, Autista,"
                        " AutistaDescr, Autista2, Autista3, Autista4, Note, ImportoOLEuro, ImportoOtEuro, IdFreddo"
-                       " FROM Qry_Movimenti WHERE datareg = ? ORDER BY AutomSigla, Numreg"),
+                       " FROM Qry_Movimenti WHERE datareg = ? ORDER BY AutomSigla NULLS FIRST, Numreg"),
         {day});
     QList<QStringList> rows;
     while (query.next()) {

@@ -44,7 +44,7 @@ int fillPlanningPrint(const PlanningPrint &print, const QString &reportDatabase)
         sql += QStringLiteral(" AND Autista = ?");
         values << print.driver;
     }
-    sql += QStringLiteral(" ORDER BY datareg, AutomSigla, Numreg");
+    sql += QStringLiteral(" ORDER BY datareg, AutomSigla NULLS FIRST, Numreg");
 
     const QSqlDatabase target = reports::openReportDatabase(reportDatabase);
     db::Transaction transaction(target);

@@ -1,11 +1,15 @@
 #include "forms/program_state.h"
 #include "app/startup.h"
 #include "db/connections.h"
+#include "db/dialect.h"
+#include "db/location.h"
 #include "db/query.h"
 #include "db/settings.h"
 #include "support/companyfixture.h"
 #include "support/scripteddialogs.h"
+#include "support/testserver.h"
 
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -137,7 +141,8 @@ private Q_SLOTS:
         QVERIFY(runStartup(state, prefix + "0109/01/2019" + fixture.path(), today, db::Settings(), dialogs));
         QCOMPARE(state.workingYear, QStringLiteral("2019"));
         QCOMPARE(state.companyDatabase, fixture.path());
-        QCOMPARE(state.reportFolder, fixture.folder() + u'/');
+        // A server location names no folder.
+        QCOMPARE(state.reportFolder, db::isServerLocation(fixture.path()) ? QString() : fixture.folder() + u'/');
         QCOMPARE(state.customerLedger, QStringLiteral("0104"));
         QCOMPARE(state.companyPassword, QStringLiteral("kxe42tav81"));
         QCOMPARE(state.monthNames.size(), 12);
@@ -157,6 +162,40 @@ private Q_SLOTS:
         QVERIFY(runStartup(state, prefix + "0109/01/2019" + fixture.path(), today, db::Settings(), dialogs));
         QCOMPARE(fixture.count("ZEB_PARAMETRI"), 1);
         QCOMPARE(db::CercaValori(QString(), "SELECT DATAULTGEN, PARAM1 FROM ZEB_PARAMETRI"), QStringLiteral("2019-01-08|4"));
+    }
+
+    // The accounting suite passes its own file path; the settings map it to a server database,
+    // which is opened instead, wherever the file is. The report folder stays the file's.
+    void fileMappedToAServerDatabase()
+    {
+        if (!onTestServer())
+            QSKIP("needs the test server");
+        CompanyFixture fixture;
+        fixture.exec("INSERT INTO operatori (codice) VALUES ('07')");
+        const QString suiteFile = QStringLiteral("D:\\orbisw\\torva19.az");
+        QSettings ini(db::Settings().filePath(), QSettings::IniFormat);
+        ini.beginGroup("postgresql");
+        ini.beginWriteArray("companies");
+        ini.setArrayIndex(0);
+        ini.setValue("file", "d:/ORBISW/torva18.az");
+        ini.setValue("location", "postgresql://nessuno@%2Fnessuna%2Fcartella/torva18");
+        ini.setArrayIndex(1);
+        ini.setValue("file", "d:/ORBISW/TORVA19.az");
+        ini.setValue("location", fixture.path());
+        ini.endArray();
+        ini.endGroup();
+        ini.sync();
+        db::closeAll();
+
+        ProgramState state;
+        ScriptedDialogs dialogs;
+        QVERIFY(runStartup(state, prefix + "0709/01/2019" + suiteFile, today, db::Settings(), dialogs));
+        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(state.companyDatabase, suiteFile);
+        QCOMPARE(state.operatorCode, QStringLiteral("07"));
+        QCOMPARE(state.reportFolder, QStringLiteral("D:\\orbisw\\"));
+        QVERIFY(db::dialect::isPostgresql(db::company()));
+        QCOMPARE(db::forPath(suiteFile).connectionName(), db::company().connectionName());
     }
 
     // The settings file overrides the built-in values.

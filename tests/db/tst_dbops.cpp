@@ -2,13 +2,16 @@
 #include "db/copyrows.h"
 #include "db/dberror.h"
 #include "db/dialect.h"
+#include "db/location.h"
 #include "db/newdatabase.h"
 #include "db/query.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "db/upgrade.h"
 #include "support/companyfixture.h"
+#include "support/testserver.h"
 
+#include <QSettings>
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <QThread>
@@ -21,6 +24,79 @@ class TestDbOps : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A company's place: a file path, or a server location whose parts reach the driver as
+    // written; a malformed one is refused, and one that holds a password is refused without
+    // the message ever repeating it.
+    void locations_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("parts"); // user|host|port|database, or the refusal
+        QTest::addColumn<QString>("written");
+
+        QTest::newRow("server") << "postgresql://zeb@dbserver:5433/torva19" << "zeb|dbserver|5433|torva19"
+                                << "postgresql://zeb@dbserver:5433/torva19";
+        QTest::newRow("default port, short scheme") << "postgres://zeb@dbserver/torva19" << "zeb|dbserver|-1|torva19"
+                                                    << "postgresql://zeb@dbserver/torva19";
+        QTest::newRow("socket folder encoded") << "postgresql://zeb@%2Fvar%2Frun%2Fpostgresql/torva19"
+                                               << "zeb|/var/run/postgresql|-1|torva19"
+                                               << "postgresql://zeb@/torva19?host=/var/run/postgresql";
+        QTest::newRow("socket folder as parameter") << "postgresql://zeb@/torva19?host=/tmp/pg&port=5440"
+                                                    << "zeb|/tmp/pg|5440|torva19"
+                                                    << "postgresql://zeb@:5440/torva19?host=/tmp/pg";
+        QTest::newRow("IPv6") << "postgresql://zeb@[::1]:5432/torva19" << "zeb|::1|5432|torva19"
+                              << "postgresql://zeb@[::1]:5432/torva19";
+        QTest::newRow("blank in the name") << "postgresql://zeb@dbserver/torva%2019" << "zeb|dbserver|-1|torva 19"
+                                           << "postgresql://zeb@dbserver/torva%2019";
+        QTest::newRow("no database") << "postgresql://zeb@dbserver" << "manca il nome del database" << "";
+        QTest::newRow("bad port") << "postgresql://zeb@dbserver:porta/torva19" << "porta porta" << "";
+        QTest::newRow("driver option") << "postgresql://zeb@dbserver/torva19?sslmode=require"
+                                       << "zeb|dbserver|-1|torva19" << "postgresql://zeb@dbserver/torva19?sslmode=require";
+        QTest::newRow("password in the user part") << "postgresql://zeb:Segreta99@dbserver/torva19"
+                                                   << "non deve contenere la password" << "";
+        QTest::newRow("password as parameter") << "postgresql://zeb@dbserver/torva19?password=Segreta99"
+                                               << "non deve contenere la password" << "";
+    }
+    void locations()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, parts);
+        QFETCH(QString, written);
+        QVERIFY(db::isServerLocation(text));
+        try {
+            const db::ServerLocation location = db::parseServerLocation(text);
+            QCOMPARE(QStringList({location.user, location.host, QString::number(location.port), location.database}).join(u'|'),
+                     parts);
+            QCOMPARE(location.text(), written);
+            QCOMPARE(db::parseServerLocation(written).text(), written);
+        } catch (const db::DbError &error) {
+            QVERIFY2(written.isEmpty(), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(parts), qPrintable(error.message()));
+            QVERIFY(!error.message().contains(QStringLiteral("Segreta99")));
+        }
+        QVERIFY(!db::isServerLocation(QStringLiteral("D:\\orbisw\\torva19.az")));
+        QVERIFY(!db::isServerLocation(QStringLiteral("/srv/dati/postgresql/torva19.az")));
+    }
+
+    // A server that is not there is told by its location, and never with the password the
+    // settings hold for it.
+    void unreachableServer()
+    {
+        QTemporaryDir dir;
+        qputenv("ZEB2019_SETTINGS", dir.filePath(QStringLiteral("zeb2019.ini")).toLocal8Bit());
+        QSettings(dir.filePath(QStringLiteral("zeb2019.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("postgresql/password"), QStringLiteral("Segreta99"));
+        const QString location = QStringLiteral("postgresql://zeb@/torva19?host=") + dir.path();
+        try {
+            db::openCompany(location);
+            QFAIL("opened");
+        } catch (const db::DbError &error) {
+            QVERIFY2(error.message().startsWith(QStringLiteral("Apertura di ") + location + QStringLiteral(": ")),
+                     qPrintable(error.message()));
+            QVERIFY(!error.message().contains(QStringLiteral("Segreta99")));
+        }
+        QVERIFY(!db::hasCompany());
+    }
+
     void cercaValore_data()
     {
         QTest::addColumn<QString>("sql");
@@ -141,19 +217,19 @@ private Q_SLOTS:
         std::atomic<bool> locked = false;
         QString holderError;
         std::unique_ptr<QThread> holder(QThread::create([&] {
-            {
-                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
-                other.setDatabaseName(path);
-                QSqlQuery query(other.open() ? other : QSqlDatabase());
-                if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))
-                    || !query.exec(QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'ALTRO')")))
-                    holderError = query.lastError().text();
+            try {
+                QSqlDatabase other = db::openConnection(QStringLiteral("zeb_holder"), path);
+                db::dialect::beginWriteTransaction(other);
+                db::execute(other, QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'ALTRO')"));
                 locked = true;
                 QThread::msleep(700);
-                if (!query.exec(QStringLiteral("COMMIT")))
-                    holderError = query.lastError().text();
+                if (!other.commit())
+                    holderError = other.lastError().text();
+            } catch (const db::DbError &error) {
+                holderError = error.message();
+                locked = true;
             }
-            QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+            db::closeConnection(QStringLiteral("zeb_holder"));
         }));
         holder->start();
         while (!locked)
@@ -276,6 +352,8 @@ private Q_SLOTS:
     // told; the connection is left outside any transaction, so the next save works.
     void failedCommitLeavesTheConnectionClean()
     {
+        if (onTestServer())
+            QSKIP("a server never holds a commit back for a reader");
         CompanyFixture fixture;
         QSqlDatabase base = fixture.base();
         db::dialect::setBusyTime(base, 200);
@@ -313,6 +391,8 @@ private Q_SLOTS:
     // report as landed a transaction the engine has already ended.
     void savepointOnlyInsideTheEnginesTransaction()
     {
+        if (onTestServer())
+            QSKIP("a server ends a transaction only when told to");
         CompanyFixture fixture;
         try {
             db::Transaction transaction(fixture.base());
@@ -348,13 +428,10 @@ private Q_SLOTS:
             fixture.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(step.table, step.columns.first().name));
         QSqlDatabase base = fixture.base();
         db::dialect::setBusyTime(base, 200);
-        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
-        writer.setDatabaseName(fixture.path());
-        QVERIFY(writer.open());
         {
-            QSqlQuery writing(writer);
-            QVERIFY(writing.exec(QStringLiteral("BEGIN IMMEDIATE")));
-            QVERIFY(writing.exec(QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'ALTRO')")));
+            QSqlDatabase writer = db::openConnection(QStringLiteral("zeb_writer"), fixture.path());
+            db::dialect::beginWriteTransaction(writer);
+            db::execute(writer, QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'ALTRO')"));
             if (current) {
                 QCOMPARE(db::upgradeSchema(base), 0);
             } else {
@@ -365,13 +442,12 @@ private Q_SLOTS:
                     QVERIFY2(error.isBusy(), qPrintable(error.message()));
                 }
             }
-            QVERIFY(writing.exec(QStringLiteral("COMMIT")));
+            QVERIFY(writer.commit());
         }
-        writer.close();
-        writer = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+        db::closeConnection(QStringLiteral("zeb_writer"));
         QCOMPARE(db::upgradeSchema(base), current ? 0 : 1);
-        QVERIFY(!db::dialect::inTransaction(base));
+        if (!onTestServer()) // a server ends a transaction only when told to
+            QVERIFY(!db::dialect::inTransaction(base));
     }
 
     void copyRowsMatchesColumnsByName()

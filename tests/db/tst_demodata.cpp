@@ -1,9 +1,12 @@
 #include "db/connections.h"
 #include "db/demodata.h"
 #include "db/dialect.h"
+#include "db/like.h"
 #include "db/newdatabase.h"
 #include "db/query.h"
+#include "support/testserver.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -17,7 +20,10 @@ QString dump(const QSqlDatabase &base)
     QString text;
     const QStringList tables = db::dialect::tableNames(base);
     for (const QString &table : tables) {
-        QSqlQuery query = db::select(base, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+        QStringList positions;
+        for (int i = 1; i <= db::dialect::columnNames(base, table).size(); ++i)
+            positions << QString::number(i);
+        QSqlQuery query = db::select(base, QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, positions.join(u',')));
         text += QStringLiteral("== ") + table + u'\n';
         while (query.next()) {
             for (int i = 0; i < query.record().count(); ++i)
@@ -56,18 +62,19 @@ private Q_SLOTS:
     {
         QFETCH(QDate, day);
         QTemporaryDir dir;
+        const CompanyPlace places[2] = {{dir.path(), QStringLiteral("demo0.az"), CompanyPlace::Start::Absent},
+                                        {dir.path(), QStringLiteral("demo1.az"), CompanyPlace::Start::Absent}};
         QString dumps[2];
-        for (QString &text : dumps) {
-            const QString path = dir.filePath(QStringLiteral("demo%1.az").arg(&text - dumps));
-            db::createCompanyDatabase(path);
+        for (int i = 0; i < 2; ++i) {
+            db::createCompanyDatabase(places[i].path());
             db::fillDemoData(db::company(), day);
-            text = dump(db::company());
+            dumps[i] = dump(db::company());
             db::closeAll();
         }
         QCOMPARE(dumps[0], dumps[1]);
         QVERIFY(dumps[0].size() > 10000);
 
-        db::openCompany(dir.filePath(QStringLiteral("demo0.az")));
+        db::openCompany(places[0].path());
         checkCounts(day);
         checkCodes();
         checkWorkingDay(day);
@@ -81,7 +88,7 @@ private:
         QCOMPARE(number("SELECT count(*) FROM PIACON WHERE Mastro = '0104'"), 40);
         QVERIFY(number("SELECT count(*) FROM PIACON WHERE Mastro <> '0104'") > 0);
         QVERIFY(number("SELECT count(*) FROM PIACON WHERE Mastro = '0104' AND disattivato = ?", {true}) > 0);
-        QVERIFY(number("SELECT count(*) FROM PIACON WHERE RagSoc LIKE ?", {QStringLiteral("%'%")}) >= 3);
+        QVERIFY(number("SELECT count(*) FROM PIACON WHERE " + db::likeClause("RagSoc"), {db::likeContaining("'")}) >= 3);
         QCOMPARE(db::CercaValore(QString(), "SELECT RifConto FROM PIACON WHERE RagSoc = ?",
                                  {QStringLiteral("D'Angelo Costruzioni S.r.l.")}),
                  QStringLiteral("01040001"));
@@ -115,13 +122,14 @@ private:
     void checkCodes()
     {
         QCOMPARE(number("SELECT count(*) FROM PIACON WHERE RifConto <> Mastro || Codice OR length(RifConto) <> 8"), 0);
+        static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
         for (const char *table : {"ZEB_AUTOMEZZI", "ZEB_AUTISTI", "CANTIERI", "Scadenze"}) {
-            QCOMPARE(number(QStringLiteral("SELECT count(*) FROM %1 WHERE length(CODICE) <> 6 OR CODICE GLOB '*[^0-9]*'")
-                                .arg(QLatin1String(table))),
-                     0);
+            QSqlQuery codes = db::select(db::company(), QStringLiteral("SELECT CODICE FROM %1").arg(QLatin1String(table)));
+            while (codes.next())
+                QVERIFY2(sixDigits.match(codes.value(0).toString()).hasMatch(), qPrintable(codes.value(0).toString()));
         }
         QCOMPARE(number("SELECT count(*) FROM COMMESSE c LEFT JOIN PIACON p ON p.RifConto = c.CODCONTO "
-                        "WHERE p.Mastro IS NOT '0104' OR p.disattivato"),
+                        "WHERE p.Mastro IS DISTINCT FROM '0104' OR p.disattivato"),
                  0);
         QCOMPARE(number("SELECT count(*) FROM ZEB_MOVIMENTI m LEFT JOIN ZEB_AUTOMEZZI a ON a.CODICE = m.automezzo "
                         "WHERE a.CODICE IS NULL"),
@@ -133,7 +141,7 @@ private:
                         "WHERE t.codice IS NULL"),
                  0);
         QCOMPARE(number("SELECT count(*) FROM (SELECT 1 FROM AUTOMEZZISCAD GROUP BY AUTOMEZZO, TIPOSCADENZA "
-                        "HAVING count(*) > 1)"),
+                        "HAVING count(*) > 1) AS grouped"),
                  0);
     }
 
@@ -151,10 +159,11 @@ private:
         QVERIFY(number("SELECT count(*) FROM NOLEGGIFREDDO WHERE datdoc = ?", {day}) > 0);
         // Numbered from 1 within each year, without repeats.
         QCOMPARE(number("SELECT count(*) FROM (SELECT ANNREG FROM ZEB_FOGLILAV GROUP BY ANNREG "
-                        "HAVING min(NUMREG) <> 1 OR max(NUMREG) <> count(DISTINCT NUMREG))"),
+                        "HAVING min(NUMREG) <> 1 OR max(NUMREG) <> count(DISTINCT NUMREG)) AS grouped"),
                  0);
-        QCOMPARE(number("SELECT count(*) FROM ZEB_FOGLILAV WHERE ANNREG <> CAST(strftime('%Y', DATREG) AS INTEGER)"),
-                 0);
+        QSqlQuery years = db::select(db::company(), QStringLiteral("SELECT ANNREG, DATREG FROM ZEB_FOGLILAV"));
+        while (years.next())
+            QCOMPARE(years.value(0).toInt(), QDate::fromString(db::valueText(years.value(1)).left(10), Qt::ISODate).year());
     }
 
     void checkRentals(const QDate &day)
@@ -167,7 +176,7 @@ private:
                  0);
         QCOMPARE(number("SELECT count(DISTINCT rifdoc) FROM NOLEGGIFREDDO"), 10);
         QCOMPARE(number("SELECT count(*) FROM NOLEGGIFREDDO n LEFT JOIN COMMESSE c ON c.IDCOMMESSA = n.IDCOMMESSA "
-                        "WHERE c.CODCONTO IS NOT n.CODCONTO"),
+                        "WHERE c.CODCONTO IS DISTINCT FROM n.CODCONTO"),
                  0);
         QCOMPARE(number("SELECT count(*) FROM FREDDO_TARIFFE WHERE ADATA < DADATA"), 0);
         for (const char *table : {"FREDDO_TARIFFE", "FREDDO_FERMATE", "FREDDO_NOTE", "FREDDO_FATTURE"}) {
@@ -193,13 +202,13 @@ private:
         QCOMPARE(number("SELECT count(*) FROM ZEB_MOVIMENTI WHERE IdNoleggioafreddo > 0"),
                  number("SELECT count(*) FROM FREDDO_MOVIMENTI"));
         QCOMPARE(number("SELECT count(*) FROM FREDDO_MOVIMENTI m LEFT JOIN NOLEGGIFREDDO n ON n.ID = m.IdNoleggioafreddo "
-                        "WHERE n.CODCONTO IS NOT m.CodConto OR n.IDCOMMESSA IS NOT m.IDCommessa "
+                        "WHERE n.CODCONTO IS DISTINCT FROM m.CodConto OR n.IDCOMMESSA IS DISTINCT FROM m.IDCommessa "
                         "OR m.Cliente <> substr(n.CODCONTO, 5) OR m.datareg > ? OR m.datareg < n.datapresa "
-                        "OR (m.FlagNoleggioaFreddo = 0 AND (m.automezzo <> n.automezzo OR m.datareg <= n.datapresa "
+                        "OR (NOT m.FlagNoleggioaFreddo AND (m.automezzo <> n.automezzo OR m.datareg <= n.datapresa "
                         "    OR m.datareg >= n.DATARICONSEGNA))",
                         {day}),
                  0);
-        QCOMPARE(number("SELECT count(*) FROM FREDDO_MOVIMENTI WHERE Note LIKE 'CANC%'"), 0);
+        QCOMPARE(number("SELECT count(*) FROM FREDDO_MOVIMENTI WHERE " + db::likeClause("Note"), {db::likeStartingWith("CANC")}), 0);
     }
 };
 

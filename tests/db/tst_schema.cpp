@@ -7,6 +7,7 @@
 #include "db/schemaops.h"
 #include "db/upgrade.h"
 #include "support/companyfixture.h"
+#include "support/testserver.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,7 +19,17 @@ namespace {
 // The whole schema as the engine stores it, to tell whether a run changed anything.
 QString schemaText(const QSqlDatabase &base)
 {
-    QSqlQuery query = db::select(base, QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
+    const QString sql =
+        db::dialect::isPostgresql(base)
+            ? QStringLiteral("SELECT 'column', table_name || '.' || column_name, ordinal_position || ' ' || data_type || ' ' "
+                             "|| COALESCE(character_maximum_length, 0) || ' ' || COALESCE(collation_name, '') || ' ' "
+                             "|| COALESCE(column_default, '') FROM information_schema.columns WHERE table_schema = current_schema() "
+                             "UNION ALL SELECT 'index', indexname, indexdef FROM pg_indexes WHERE schemaname = current_schema() "
+                             "UNION ALL SELECT 'view', viewname, definition FROM pg_views WHERE schemaname = current_schema() "
+                             "UNION ALL SELECT 'collation', collname, colliculocale FROM pg_collation "
+                             "WHERE collnamespace = current_schema()::regnamespace ORDER BY 1, 2")
+            : QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
+    QSqlQuery query = db::select(base, sql);
     QString text;
     while (query.next())
         text += query.value(0).toString() + u' ' + query.value(1).toString() + u' ' + query.value(2).toString() + u'\n';
@@ -42,13 +53,15 @@ private Q_SLOTS:
     {
         m_dir.reset(new QTemporaryDir);
         db::closeAll();
-        m_base = db::openCompany(m_dir->filePath(QStringLiteral("old.az")), QString(), db::IfMissing::Create);
+        m_place.reset(new CompanyPlace(m_dir->path(), QStringLiteral("old.az")));
+        m_base = db::openCompany(m_place->path(), QString(), db::IfMissing::Create);
         db::createBaseTables(m_base);
     }
     void cleanup()
     {
         m_base = QSqlDatabase();
         db::closeAll();
+        m_place.reset();
     }
 
     // An old file lacks every added table and column: the upgrade adds them, in order, after
@@ -64,20 +77,22 @@ private Q_SLOTS:
                 wanted << column.name.toUpper();
             QCOMPARE(columns.mid(columns.size() - wanted.size()), wanted);
         }
-        QCOMPARE(db::dialect::columnNames(m_base, QStringLiteral("FREDDO_FERMATE")),
+        QCOMPARE(upper(db::dialect::columnNames(m_base, QStringLiteral("FREDDO_FERMATE"))),
                  (QStringList{"ID", "IDFREDDO", "DATA", "ORE", "NOTE"}));
-        QCOMPARE(db::dialect::columnNames(m_base, QStringLiteral("ZEB_PARAMETRI")),
+        QCOMPARE(upper(db::dialect::columnNames(m_base, QStringLiteral("ZEB_PARAMETRI"))),
                  (QStringList{"PARAM0", "DATAULTGEN", "PARAM1", "PARAM2"}));
         QCOMPARE(db::dialect::columnNames(m_base, QStringLiteral("FOGLILAV")).size(), 45 + 20);
     }
 
-    // Every catalogue column reaches the engine under its own name, a blank in it included.
+    // Every catalogue column reaches the engine under its own name, a blank in it included
+    // (folded to lower case by PostgreSQL, as it does with every name not quoted).
     void baseTablesHoldEveryCatalogueColumn()
     {
+        const bool folded = db::dialect::isPostgresql(m_base);
         for (const db::TableDef &table : db::baseCatalogue()) {
             QStringList wanted;
             for (const db::ColumnDef &column : table.columns)
-                wanted << column.name;
+                wanted << (folded ? column.name.toLower() : column.name);
             QCOMPARE(db::dialect::columnNames(m_base, table.name), wanted);
         }
         db::execute(m_base, QStringLiteral("INSERT INTO clienti (codice, \"ragione soc\") VALUES (?, ?)"),
@@ -137,11 +152,33 @@ private Q_SLOTS:
         QVERIFY(db::hasTable(m_base, table));
     }
 
+    // Two notes with one number keep the number's unique index away: the upgrade names them
+    // instead of failing, and adds the index once they are put right.
+    void repeatedNoteKeysAreNamed()
+    {
+        db::upgradeSchema(m_base);
+        db::execute(m_base, QStringLiteral("DROP INDEX NOLEGGIFREDDO_rifdoc_unico"));
+        for (const char *key : {"201900000004", "201900000005", "201900000004"})
+            db::execute(m_base, QStringLiteral("INSERT INTO NOLEGGIFREDDO (anndoc, numdoc, rifdoc) VALUES (2019, 4, ?)"),
+                        {QString::fromLatin1(key)});
+        QStringList findings;
+        QCOMPARE(db::upgradeSchema(m_base, &findings), 0);
+        QCOMPARE(findings, QStringList{"Numeri di DDT ripetuti: 201900000004 (2 DDT). Correggerli perché il programma possa "
+                                       "impedire due DDT con lo stesso numero."});
+        db::execute(m_base, QStringLiteral("UPDATE NOLEGGIFREDDO SET rifdoc = '201900000006' WHERE ID = "
+                                           "(SELECT MAX(ID) FROM NOLEGGIFREDDO)"));
+        findings.clear();
+        QCOMPARE(db::upgradeSchema(m_base, &findings), 1);
+        QCOMPARE(findings, QStringList());
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::execute(m_base, QStringLiteral("INSERT INTO NOLEGGIFREDDO (rifdoc) "
+                                                                                 "VALUES ('201900000005')")));
+    }
+
     // A column stored with other letter case is the same column to the engine.
     void columnInOtherCaseIsNotAddedAgain()
     {
         db::upgradeSchema(m_base);
-        db::execute(m_base, QStringLiteral("ALTER TABLE ZEB_AUTISTI RENAME COLUMN QUALIFICA TO Qualifica"));
+        db::execute(m_base, QStringLiteral("ALTER TABLE ZEB_AUTISTI RENAME COLUMN QUALIFICA TO \"Qualifica\""));
         QCOMPARE(db::upgradeSchema(m_base), 0);
     }
 
@@ -150,7 +187,7 @@ private Q_SLOTS:
         db::execute(m_base, QStringLiteral("CREATE TABLE ZEB_PARAMETRI (PARAM0 SMALLINT, EXTRA TEXT, DATAULTGEN DATE)"));
         db::execute(m_base, QStringLiteral("INSERT INTO ZEB_PARAMETRI VALUES (1, 'x', '2019-01-01')"));
         db::upgradeSchema(m_base);
-        QCOMPARE(db::dialect::columnNames(m_base, QStringLiteral("ZEB_PARAMETRI")),
+        QCOMPARE(upper(db::dialect::columnNames(m_base, QStringLiteral("ZEB_PARAMETRI"))),
                  (QStringList{"PARAM0", "EXTRA", "DATAULTGEN"}));
         QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT EXTRA FROM ZEB_PARAMETRI")), QStringLiteral("x"));
     }
@@ -215,13 +252,12 @@ private Q_SLOTS:
             QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT COUNT(*) FROM ") + kept), QStringLiteral("4"));
 
         // What the rows look like through either name, to a connection without the program.
-        const QString path = m_base.databaseName();
+        const QString path = m_place->path();
         m_base = QSqlDatabase();
         db::closeAll();
         {
-            QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
-            plain.setDatabaseName(path);
-            QVERIFY(plain.open());
+            QSqlDatabase plain = plainConnection(QStringLiteral("plain"), path);
+            QVERIFY(plain.isOpen());
             QSqlQuery query(plain);
             const auto rows = [&](const QString &table) {
                 QStringList found;
@@ -245,8 +281,10 @@ private Q_SLOTS:
             QCOMPARE(rows(QStringLiteral("ZEB_INTERVENTI")), expected);
             QVERIFY(query.exec(QStringLiteral("SELECT CHKOLIO FROM ZEB_INTERVENTI WHERE numreg = 9")) && query.next());
             QCOMPARE(query.value(0).toInt(), 0);
-            QVERIFY(query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next());
-            QCOMPARE(query.value(0).toString(), QStringLiteral("ok"));
+            if (plain.driverName() == QLatin1String("QSQLITE")) {
+                QVERIFY(query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next());
+                QCOMPARE(query.value(0).toString(), QStringLiteral("ok"));
+            }
         }
         QSqlDatabase::removeDatabase(QStringLiteral("plain"));
         m_base = db::openCompany(path);
@@ -297,6 +335,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, twice);
         QFETCH(bool, earlierView);
+        if (earlierView && onTestServer())
+            QSKIP("a server database never held the earlier view");
         db::upgradeSchema(m_base);
         if (earlierView) {
             db::execute(m_base, QStringLiteral("DROP VIEW Qry_Movimenti"));
@@ -326,7 +366,7 @@ private Q_SLOTS:
     {
         db::execute(m_base, QStringLiteral("CREATE TABLE INTERVENTI (numreg INTEGER, AUTOMEZZO VARCHAR(6), note VARCHAR(255), "
                                            "CHKOLIO BOOLEAN, CHKFILARIA BOOLEAN)"));
-        db::execute(m_base, QStringLiteral("INSERT INTO INTERVENTI VALUES (1, '000001', 'OLIO', 1, NULL), "
+        db::execute(m_base, QStringLiteral("INSERT INTO INTERVENTI VALUES (1, '000001', 'OLIO', TRUE, NULL), "
                                            "(2, '000001', 'FRENI', NULL, NULL)"));
         QVERIFY(db::upgradeSchema(m_base) > 0);
         QSqlQuery query = db::select(m_base, QStringLiteral("SELECT numreg, CHKOLIO, CHKFILARIA, CHKINGRAS FROM ZEB_INTERVENTI "
@@ -341,6 +381,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<CompanyPlace> m_place;
     QSqlDatabase m_base;
 };
 

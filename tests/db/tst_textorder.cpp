@@ -1,9 +1,11 @@
 #include "db/connections.h"
 #include "db/dberror.h"
+#include "db/dialect.h"
 #include "db/like.h"
 #include "db/query.h"
 #include "db/textorder.h"
 #include "support/companyfixture.h"
+#include "support/testserver.h"
 
 #include <QRandomGenerator>
 #include <QSqlError>
@@ -111,6 +113,9 @@ private Q_SLOTS:
     void order()
     {
         QFETCH(QStringList, sorted);
+        // PostgreSQL's Italian collation (ICU) files É before È; both still come between E and I.
+        if (onTestServer() && QLatin1String(QTest::currentDataTag()) == QLatin1String("É and È alike"))
+            sorted.swapItemsAt(1, 2);
         CompanyFixture fixture;
         QStringList shuffled = sorted;
         std::reverse(shuffled.begin(), shuffled.end());
@@ -129,6 +134,8 @@ private Q_SLOTS:
     // character: an index another program keeps stays in order for both.
     void asciiOrderIsTheEnginesOwn()
     {
+        if (onTestServer())
+            QSKIP("the order of a SQLite file's own indexes");
         CompanyFixture fixture;
         QRandomGenerator random(20190109);
         const QString alphabet = QStringLiteral(" '-./09AZaz_[`{~@\\\"");
@@ -150,6 +157,8 @@ private Q_SLOTS:
     // program finds its indexes in order, and can read and sort every table.
     void standardFileAfterItalianText()
     {
+        if (onTestServer())
+            QSKIP("the indexes of a SQLite file read by other programs");
         CompanyFixture fixture;
         const QStringList values{"ÈLITE SCAVI", "SOCIETÀ EDILE", "ZETA SRL", "D'ANGELO", "DE LUCA", "DEL BUONO",
                                  "àrea porto", "Forlì", "FORLÌ", "elite", "A B", "A'B"};
@@ -222,6 +231,17 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(QString, index);
         CompanyFixture fixture;
+        if (db::dialect::isPostgresql(fixture.base())) {
+            // Tables of a few rows are read whole unless that is ruled out; PostgreSQL may then
+            // still join the names by hashing their small tables.
+            fixture.exec(QStringLiteral("SET enable_seqscan = off"));
+            QSqlQuery plan = db::select(db::company(), QStringLiteral("EXPLAIN ") + QString(sql).replace(u'?', "'2019-01-09'"));
+            QStringList steps;
+            while (plan.next())
+                steps << plan.value(0).toString();
+            QVERIFY2(steps.join('\n').contains(QStringLiteral(" ") + index.toLower()), qPrintable(steps.join('\n')));
+            return;
+        }
         QSqlQuery plan = db::select(db::company(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql,
                                     QVariantList(sql.count(QLatin1Char('?')), QStringLiteral("x")));
         QStringList steps;

@@ -58,6 +58,7 @@ private Q_SLOTS:
             << "upgrade" << "locked" << 1 << "" << "%1: il database è in uso da un altro programma\n";
         QTest::newRow("unknown command") << "export" << "init" << 2 << ""
                                          << "Uso: zebadmin init PERCORSO | demo PERCORSO | upgrade PERCORSO\n"
+                                            "       zebadmin copia ORIGINE DESTINAZIONE [--sostituisci] [--solo TABELLA,...]\n"
                                             "       zebadmin stampa PERCORSO --codice N [--pdf FILE] [--csv FILE]\n"
                                             "                [--data GG/MM/AAAA] [parametri del codice]\n"
                                             "       zebadmin --help\n";
@@ -135,8 +136,9 @@ private Q_SLOTS:
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
-            // The cell pointers of every third page point past the page's end.
-            for (qint64 page = 3; page < file.size() / 4096; page += 3) {
+            // The cell pointers of every third page of the last quarter (the sample rows, written
+            // after the schema's own pages) point past the page's end.
+            for (qint64 page = file.size() / 4096 * 3 / 4; page < file.size() / 4096; page += 3) {
                 file.seek(page * 4096 + 8);
                 file.write(QByteArray(40, '\xff'));
             }

@@ -33,7 +33,7 @@ private Q_SLOTS:
         QCOMPARE(table.findKey(key), 0);
 
         table.update(key, {{QStringLiteral("disabilitato"), true}});
-        QCOMPARE(fixture.count(QStringLiteral("clienti"), QStringLiteral("disabilitato = 1")), 1);
+        QCOMPARE(fixture.count(QStringLiteral("clienti"), QStringLiteral("disabilitato")), 1);
         QCOMPARE(ProssimoCodice(QStringLiteral("clienti")), 7);
         table.remove(key);
         QCOMPARE(fixture.count(QStringLiteral("clienti")), 0);

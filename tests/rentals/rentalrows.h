@@ -86,7 +86,7 @@ inline QStringList movements(const QString &table, int rental, const QString &ex
 // The daily rows of FREDDO_MOVIMENTI.
 inline QStringList dailyRows(int rental, const QString &table = QStringLiteral("FREDDO_MOVIMENTI"))
 {
-    return movements(table, rental, QStringLiteral(" AND FlagNoleggioaFreddo = 0"));
+    return movements(table, rental, QStringLiteral(" AND NOT FlagNoleggioaFreddo"));
 }
 
 } // namespace rentalrows

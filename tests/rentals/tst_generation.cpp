@@ -1,7 +1,10 @@
+#include "db/connections.h"
 #include "db/dialect.h"
+#include "db/query.h"
 #include "rentals/generation.h"
 #include "rentals/lookups.h"
 #include "rentalrows.h"
+#include "support/testserver.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -206,7 +209,7 @@ private Q_SLOTS:
         rentalrows::note(f, note);
         for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"})
             f.exec(QStringLiteral("INSERT INTO %1 (datareg, OreLavorate, importoollire, FlagNoleggioaFreddo, "
-                                  "IdNoleggioafreddo) VALUES ('2019-03-11', 8, 75, 0, 1)").arg(QLatin1String(table)));
+                                  "IdNoleggioafreddo) VALUES ('2019-03-11', 8, 75, FALSE, 1)").arg(QLatin1String(table)));
         rentalrows::note(f, {.id = 2, .number = 5});
 
         const GenerationSummary summary = generateRentals(f.base(), {1, 2}, on(march(12), true));
@@ -233,7 +236,7 @@ private Q_SLOTS:
         add(f, {rentalrows::Note{.handOver = march(7), .noSaturday = true}, {{march(11), "CANCELLATO"}}, {}, {}});
         for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"})
             f.exec(QStringLiteral("INSERT INTO %1 (datareg, OreLavorate, importoollire, FlagNoleggioaFreddo, "
-                                  "IdNoleggioafreddo) VALUES ('2019-03-07', 8, 100, 1, 1)").arg(QLatin1String(table)));
+                                  "IdNoleggioafreddo) VALUES ('2019-03-07', 8, 100, TRUE, 1)").arg(QLatin1String(table)));
         const QStringList expected{"T 07/03 8 100", "08/03 8 100", "09/03 0 0", "10/03 8 100", "12/03 8 100"};
 
         generateRentals(f.base(), {1}, on(march(12), true));
@@ -249,7 +252,7 @@ private Q_SLOTS:
         const QStringList rebuilt{"08/03 8 100", "09/03 0 0", "10/03 8 100", "11/03 8 100", "12/03 8 100"};
         QCOMPARE(rentalrows::dailyRows(1), rebuilt);
         QCOMPARE(rentalrows::dailyRows(1, QStringLiteral("ZEB_MOVIMENTI")), rebuilt);
-        QCOMPARE(rentalrows::movements(QStringLiteral("ZEB_MOVIMENTI"), 1, QStringLiteral(" AND FlagNoleggioaFreddo = 1")),
+        QCOMPARE(rentalrows::movements(QStringLiteral("ZEB_MOVIMENTI"), 1, QStringLiteral(" AND FlagNoleggioaFreddo = TRUE")),
                  QStringList{"T 07/03 8 100"});
 
         // a rental whose daily rows were never written there gets none
@@ -316,10 +319,17 @@ private Q_SLOTS:
             rentalrows::note(f, {.id = id, .number = id});
         for (int id : {1, 2, 3})
             f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, OreLavorate, FlagNoleggioaFreddo, "
-                                  "IdNoleggioafreddo) VALUES ('2019-03-11', 1, 0, ?)"), {id});
+                                  "IdNoleggioafreddo) VALUES ('2019-03-11', 1, FALSE, ?)"), {id});
         // The second rental's rows cannot be written once its old ones are gone.
-        f.exec(QStringLiteral("CREATE TRIGGER refuse_rental_2 BEFORE INSERT ON FREDDO_MOVIMENTI "
-                              "WHEN NEW.IdNoleggioafreddo = 2 BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
+        if (db::dialect::isPostgresql(f.base())) {
+            f.exec(QStringLiteral("CREATE FUNCTION refuse_rental_2() RETURNS trigger LANGUAGE plpgsql AS "
+                                  "'BEGIN IF NEW.IdNoleggioafreddo = 2 THEN RAISE EXCEPTION ''rifiutato''; END IF; RETURN NEW; END'"));
+            f.exec(QStringLiteral("CREATE TRIGGER refuse_rental_2 BEFORE INSERT ON FREDDO_MOVIMENTI "
+                                  "FOR EACH ROW EXECUTE FUNCTION refuse_rental_2()"));
+        } else {
+            f.exec(QStringLiteral("CREATE TRIGGER refuse_rental_2 BEFORE INSERT ON FREDDO_MOVIMENTI "
+                                  "WHEN NEW.IdNoleggioafreddo = 2 BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
+        }
         const GenerationSummary summary = generateRentals(f.base(), {1, 2, 3}, on(march(12)));
         QCOMPARE(summary.outcomes.size(), 3);
         QCOMPARE(int(summary.outcomes.at(1).status), int(RentalOutcome::Status::Failed));
@@ -346,12 +356,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, refusal);
         QFETCH(QString, problem);
+        if (onTestServer())
+            QSKIP("the refusals are made with SQLite's own means");
         CompanyFixture f;
         QList<long> ids;
         for (int id = 1; id <= 12; ++id) {
             rentalrows::note(f, {.id = id, .number = id, .handOver = QDate(2019, 1, 1)});
             f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, OreLavorate, FlagNoleggioaFreddo, "
-                                  "IdNoleggioafreddo) VALUES ('2018-12-31', 99, 0, ?)"), {id});
+                                  "IdNoleggioafreddo) VALUES ('2018-12-31', 99, FALSE, ?)"), {id});
             ids << id;
         }
         const QStringList old{QStringLiteral("31/12 99 0")};
@@ -402,6 +414,8 @@ private Q_SLOTS:
     void runWaitsForAReader()
     {
         QFETCH(int, readFor);
+        if (onTestServer())
+            QSKIP("a server never holds a commit back for a reader");
         CompanyFixture f;
         for (int id = 1; id <= 3; ++id)
             rentalrows::note(f, {.id = id, .number = id});
@@ -462,23 +476,18 @@ private Q_SLOTS:
             rentalrows::note(f, {.id = id, .number = id, .handOver = QDate(2008, 5, 31)});
         QSqlDatabase base = f.base();
         db::dialect::setBusyTime(base, 100);
-        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
-        writer.setDatabaseName(f.path());
-        QVERIFY(writer.open());
         {
-            QSqlQuery writing(writer);
-            QVERIFY(writing.exec(QStringLiteral("BEGIN IMMEDIATE")));
-            QVERIFY(writing.exec(QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'ALTRO')")));
+            QSqlDatabase writer = db::openConnection(QStringLiteral("zeb_writer"), f.path());
+            db::dialect::beginWriteTransaction(writer);
+            db::execute(writer, QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'ALTRO')"));
             const GenerationSummary summary = generateRentals(base, {1, 2, 3}, on(march(12)));
             QVERIFY2(summary.problem.isEmpty(), qPrintable(summary.problem));
             QCOMPARE(summary.outcomes.size(), 3);
             for (const RentalOutcome &outcome : summary.outcomes)
                 QCOMPARE(int(outcome.status), int(RentalOutcome::Status::Skipped));
-            QVERIFY(writing.exec(QStringLiteral("COMMIT")));
+            QVERIFY(writer.commit());
         }
-        writer.close();
-        writer = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+        db::closeConnection(QStringLiteral("zeb_writer"));
         db::dialect::setBusyTime(base, db::dialect::defaultBusyMilliseconds);
     }
 
@@ -489,7 +498,10 @@ private Q_SLOTS:
         rentalrows::note(f, {.id = 2, .number = 1, .end = march(20)});
         rentalrows::note(f, {.id = 3, .year = 2018, .number = 9});
         rentalrows::note(f, {.id = 4, .number = 3});
-        f.exec(QStringLiteral("UPDATE NOLEGGIFREDDO SET DATARICONSEGNA = '' WHERE ID = 4"));
+        // An empty text in a date column, as other programs leave it in a company file; a server's
+        // date column holds none.
+        f.exec(db::dialect::isPostgresql(f.base()) ? QStringLiteral("UPDATE NOLEGGIFREDDO SET DATARICONSEGNA = NULL WHERE ID = 4")
+                                                   : QStringLiteral("UPDATE NOLEGGIFREDDO SET DATARICONSEGNA = '' WHERE ID = 4"));
         QCOMPARE(rentalsForGeneration(f.base(), true), (QList<long>{3, 2, 1, 4}));
         QCOMPARE(rentalsForGeneration(f.base(), false), (QList<long>{3, 1, 4}));
     }

@@ -39,7 +39,7 @@ private Q_SLOTS:
         rentalrows::note(f, {});
         rentalrows::note(f, {.id = 2, .number = 2});
         f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, automezzo, autista, OreLavorate, importoollire, "
-                              "FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES ('2019-03-10', '000003', '', 8, 100, 1, 1)"));
+                              "FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES ('2019-03-10', '000003', '', 8, 100, TRUE, 1)"));
         generateRentals(f.base(), {1, 2}, {QDate(2019, 3, 12), false});
         const QList<RentalMovement> rows = rentalMovements(1);
         QCOMPARE(rows.size(), 3);
@@ -88,7 +88,7 @@ private Q_SLOTS:
         for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"}) {
             for (int copy = 0; copy < 2; ++copy)
                 f.exec(QStringLiteral("INSERT INTO %1 (datareg, automezzo, autista, OreTrasferta, FlagNoleggioaFreddo, "
-                                      "IdNoleggioafreddo) VALUES ('2019-03-10', '000005', '000002', 2, 1, 1)")
+                                      "IdNoleggioafreddo) VALUES ('2019-03-10', '000005', '000002', 2, TRUE, 1)")
                            .arg(QLatin1String(table)));
         }
         QVERIFY(deleteRentalMovement(1, numregOf(QStringLiteral("FREDDO_MOVIMENTI"), QStringLiteral("2019-03-10"), true)));
@@ -102,7 +102,7 @@ private Q_SLOTS:
     {
         CompanyFixture f;
         f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, FlagNoleggioaFreddo, IdNoleggioafreddo) "
-                              "VALUES ('2019-03-10', 0, 2)"));
+                              "VALUES ('2019-03-10', FALSE, 2)"));
         const long numreg = numregOf(QStringLiteral("FREDDO_MOVIMENTI"), QStringLiteral("2019-03-10"), false, 2);
         QVERIFY(numreg > 0);
         QVERIFY(!deleteRentalMovement(1, numreg + 1));

@@ -18,8 +18,8 @@ private Q_SLOTS:
         rentalrows::note(f, {.handOver = QDate(2019, 3, 7), .noSaturday = true});
         rentalrows::stop(f, 1, QDate(2019, 3, 11), QVariant());
         f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, OreLavorate, importoollire, Importootlire, "
-                              "FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES ('2019-03-07', 8, 100, 0, 1, 1), "
-                              "('2019-03-07', 0, 0, 130, 1, 1)"));
+                              "FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES ('2019-03-07', 8, 100, 0, TRUE, 1), "
+                              "('2019-03-07', 0, 0, 130, TRUE, 1)"));
         generateRentals(f.base(), {1}, {QDate(2019, 3, 12), false});
         f.exec(QStringLiteral("INSERT INTO FREDDO_FATTURE (IDFREDDO, DATA, NUMERO, IMPORTO) VALUES (1, '2019-03-10', 3, 300)"));
 

@@ -56,7 +56,7 @@ private Q_SLOTS:
         rows::customer(f, rentalrows::alfa, QStringLiteral("ALFA SCAVI"));
         for (const char *day : {"2019-03-11", "2019-03-12", "2019-03-12"})
             f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, automezzo, OreLavorate, importoollire, "
-                                  "FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES (?, '000003', 8, 100, 0, 1)"),
+                                  "FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES (?, '000003', 8, 100, FALSE, 1)"),
                    {QString::fromLatin1(day)});
         f.exec(QStringLiteral("INSERT INTO ZEB_MOVIMENTI (datareg, automezzo) VALUES ('2019-03-12', '000004')"));
         ProgramState state = printState(f);
@@ -92,7 +92,7 @@ private Q_SLOTS:
         CompanyFixture f;
         rentalrows::note(f, {.id = 1});
         f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, FlagNoleggioaFreddo, IdNoleggioafreddo) "
-                              "VALUES ('2019-03-12', 0, 1)"));
+                              "VALUES ('2019-03-12', FALSE, 1)"));
         ProgramState state = printState(f);
         PrintRequest request{code, {}};
         if (!value.isEmpty())

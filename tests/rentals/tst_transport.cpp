@@ -93,14 +93,14 @@ private Q_SLOTS:
         CompanyFixture f;
         rentalrows::note(f, {.id = 9});
         f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, OreLavorate, importoollire, FlagNoleggioaFreddo, "
-                              "IdNoleggioafreddo) VALUES ('2019-03-11', 8, 100, 0, 9)"));
+                              "IdNoleggioafreddo) VALUES ('2019-03-11', 8, 100, FALSE, 9)"));
         f.exec(QStringLiteral("INSERT INTO ZEB_MOVIMENTI (datareg, OreLavorate, importoollire, FlagNoleggioaFreddo, "
-                              "IdNoleggioafreddo) VALUES ('2019-03-11', 8, 100, 0, 9)"));
+                              "IdNoleggioafreddo) VALUES ('2019-03-11', 8, 100, FALSE, 9)"));
         // a hand-entered movement and another rental's transport row stay whatever happens
         f.exec(QStringLiteral("INSERT INTO ZEB_MOVIMENTI (datareg, OreLavorate, FlagNoleggioaFreddo) "
-                              "VALUES ('2019-03-10', 3, 0)"));
+                              "VALUES ('2019-03-10', 3, FALSE)"));
         f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, OreLavorate, FlagNoleggioaFreddo, "
-                              "IdNoleggioafreddo) VALUES ('2019-03-10', 5, 1, 8)"));
+                              "IdNoleggioafreddo) VALUES ('2019-03-10', 5, TRUE, 8)"));
 
         NoteTexts texts = note();
         texts[12] = QStringLiteral("000005");
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QSqlQuery row = db::select(f.base(),
                                    QStringLiteral("SELECT fOGLIOANNO, codconto, Cliente, Cantiere, IDCommessa, automezzo, "
                                                   "autista, OreTrasferta, Importootlire, Note FROM ZEB_MOVIMENTI "
-                                                  "WHERE IdNoleggioafreddo = 9 AND FlagNoleggioaFreddo = 1 "
+                                                  "WHERE IdNoleggioafreddo = 9 AND FlagNoleggioaFreddo "
                                                   "ORDER BY NUMREG"));
         QVERIFY(row.next()); // the machine
         QCOMPARE(row.value(0).toInt(), 2019);
@@ -165,7 +165,7 @@ private Q_SLOTS:
         texts[20] = QStringLiteral("15/07/2008");
         for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"})
             f.exec(QStringLiteral("INSERT INTO %1 (datareg, OreLavorate, importoollire, FlagNoleggioaFreddo, "
-                                  "IdNoleggioafreddo) VALUES ('2008-07-15', 8, 90, 1, 9)").arg(QLatin1String(table)));
+                                  "IdNoleggioafreddo) VALUES ('2008-07-15', 8, 90, TRUE, 9)").arg(QLatin1String(table)));
         QCOMPARE(writeTransportMovements(f.base(), texts, 9), 0);
         QCOMPARE(writeNoteMovements(f.base(), texts, 9), 0);
         for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"})
@@ -197,7 +197,7 @@ private Q_SLOTS:
             for (const char *values : {"('2019-03-11', 9)", "('2019-03-12', 9)", "('2019-03-13', 9)", "('2019-03-13', 8)"})
                 f.exec(QStringLiteral("INSERT INTO %1 (datareg, IdNoleggioafreddo, OreLavorate, importoollire, "
                                       "FlagNoleggioaFreddo) VALUES %2")
-                           .arg(QLatin1String(table), QString::fromLatin1(values).replace(QLatin1Char(')'), QStringLiteral(", 8, 100, 0)"))));
+                           .arg(QLatin1String(table), QString::fromLatin1(values).replace(QLatin1Char(')'), QStringLiteral(", 8, 100, FALSE)"))));
         }
         NoteTexts texts = note();
         texts[20] = end;
@@ -218,8 +218,8 @@ private Q_SLOTS:
     {
         CompanyFixture f;
         for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"}) {
-            for (const char *values : {"('2019-03-10', 1, 9)", "('2019-03-11', 0, 9)", "('2019-03-11', 0, 8)",
-                                       "('2019-03-11', 0, NULL)", "('2019-03-11', 0, 0)"})
+            for (const char *values : {"('2019-03-10', TRUE, 9)", "('2019-03-11', FALSE, 9)", "('2019-03-11', FALSE, 8)",
+                                       "('2019-03-11', FALSE, NULL)", "('2019-03-11', FALSE, 0)"})
                 f.exec(QStringLiteral("INSERT INTO %1 (datareg, FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES %2")
                            .arg(QLatin1String(table), QLatin1String(values)));
         }

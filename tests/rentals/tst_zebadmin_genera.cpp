@@ -2,6 +2,7 @@
 #include "db/dialect.h"
 #include "db/transaction.h"
 #include "rentalrows.h"
+#include "support/testserver.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -49,7 +50,7 @@ void addManyRentals(const CompanyFixture &f, int count = manyRentals)
     for (int id = 1; id <= count; ++id) {
         rentalrows::note(f, {.id = id, .number = id, .handOver = QDate(2018, 1, 1)});
         f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, OreLavorate, FlagNoleggioaFreddo, IdNoleggioafreddo) "
-                              "VALUES ('2017-12-31', 99, 0, ?)"),
+                              "VALUES ('2017-12-31', 99, FALSE, ?)"),
                {id});
     }
     transaction.commit();
@@ -194,6 +195,8 @@ private Q_SLOTS:
     // earlier daily rows or all its new ones.
     void killedRunLeavesEveryRentalWhole()
     {
+        if (onTestServer())
+            QSKIP("the run is killed on copies of a company file");
         CompanyFixture f;
         addManyRentals(f);
         const QString whole = f.folder() + QStringLiteral("/intera.az");

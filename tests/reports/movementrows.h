@@ -44,7 +44,7 @@ inline void rentalMovement(const CompanyFixture &f, const QDate &day, const QStr
 {
     f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, fOGLIOANNO, CodConto, Cliente, Cantiere, IDCommessa, "
                           "automezzo, autista, OreLavorate, OreTrasferta, importoollire, Note, "
-                          "FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES (?, 2019, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 0, ?)"),
+                          "FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES (?, 2019, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, FALSE, ?)"),
            {day, account, account.right(4), QString::number(job), job, vehicle, driver, hours, amount, note, rental});
 }
 
@@ -79,7 +79,7 @@ inline void movement(const CompanyFixture &f, const QDate &day, const QString &a
 {
     f.exec(QStringLiteral("INSERT INTO ZEB_MOVIMENTI (datareg, codconto, IDCommessa, Cantiere, automezzo, autista, "
                           "Autista2, Autista3, Autista4, OreLavorate, OreTrasferta, ImportoOLEuro, importoollire, Note, "
-                          "FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, ?)"),
+                          "FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, FALSE, ?)"),
            {day, account, job, QString::number(job), vehicle, drivers.value(0), drivers.value(1), drivers.value(2),
             drivers.value(3), hours, euro, lire, note, rental});
 }

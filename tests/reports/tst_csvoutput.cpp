@@ -7,6 +7,7 @@
 #include "reports/printjob.h"
 #include "reports/rentalreports.h"
 #include "reports/reporterror.h"
+#include "support/testserver.h"
 #include "csvreading.h"
 #include "movementrows.h"
 #include "reporttesting.h"
@@ -234,6 +235,8 @@ private Q_SLOTS:
 
     void aDatabaseCopyNamedCsvIsRefused()
     {
+        if (onTestServer())
+            QSKIP("a copy of a company file");
         CompanyFixture fixture;
         const QString copy = fixture.folder() + QStringLiteral("/copia.csv");
         QVERIFY(QFile::copy(fixture.path(), copy));

@@ -6,6 +6,7 @@
 #include "reports/reportdatabase.h"
 #include "reports/reporterror.h"
 #include "support/companyfixture.h"
+#include "support/testserver.h"
 
 #include <QtTest>
 
@@ -33,8 +34,8 @@ void fillCompany(const CompanyFixture &fixture)
                  "(7, 'PONTE', '01040001'), (8, 'SCUOLA', '01040002')");
     fixture.exec("INSERT INTO ZEB_AUTISTI (Codice, nominativo) VALUES ('000001', 'MARIO NERI')");
     fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE, TARGA, SCADPOL, SIGLABREVE, DISABILITATO) VALUES "
-                 "('000001', 'GRU 30 T', 'AB123CD', ?, 'G30', 0), ('000002', 'ESCAVATORE', 'EF456GH', NULL, 'ESC', 1), "
-                 "('000003', 'AUTOCARRO', 'IJ789KL', NULL, 'AC', 0)",
+                 "('000001', 'GRU 30 T', 'AB123CD', ?, 'G30', FALSE), ('000002', 'ESCAVATORE', 'EF456GH', NULL, 'ESC', TRUE), "
+                 "('000003', 'AUTOCARRO', 'IJ789KL', NULL, 'AC', FALSE)",
                  {QDate(2019, 3, 31)});
 }
 
@@ -103,6 +104,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(QString, message);
+        if (kind != QLatin1String("same") && onTestServer())
+            QSKIP("the company is no file on the server");
         CompanyFixture fixture;
         fillCompany(fixture);
         fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'CANTIERE')");

@@ -1,6 +1,8 @@
 #include "csvreading.h"
 #include "movementrows.h"
 #include "reporttesting.h"
+#include "support/testserver.h"
+#include "db/location.h"
 #include "reports/reportcodes.h"
 #include "tools/printrequests.h"
 
@@ -32,8 +34,8 @@ Run zebadmin(const QStringList &arguments)
 void addFleet(const CompanyFixture &fixture)
 {
     fixture.exec("INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE, SCADBOLLO, SCADPOL, DISABILITATO) VALUES "
-                 "('000001', 'GRU 30 T', '2019-04-30', '2027-02-15', 0), ('000002', 'RULLO', '2019-05-31', '2027-03-01', 1), "
-                 "('000003', 'PALA', '2019-06-30', '2028-01-10', 0)");
+                 "('000001', 'GRU 30 T', '2019-04-30', '2027-02-15', FALSE), ('000002', 'RULLO', '2019-05-31', '2027-03-01', TRUE), "
+                 "('000003', 'PALA', '2019-06-30', '2028-01-10', FALSE)");
     fixture.exec("INSERT INTO ZEB_INTERVENTI (numreg, datareg, AUTOMEZZO, notabreve) VALUES "
                  "(1, '2019-02-01', '000001', 'CAMBIO OLIO'), (2, '2019-03-01', '000002', 'FRENI')");
     fixture.exec("INSERT INTO ZEB_MOVIMENTI (datareg, automezzo, OreLavorate, Note) VALUES "
@@ -51,8 +53,8 @@ void addRental(const CompanyFixture &fixture)
                  "(1, 2019, 5, 'A', '2019A0000005', '2019-03-10', '2019-03-10', '01040001', 7, '000003', 8, 100)");
     fixture.exec("INSERT INTO FREDDO_MOVIMENTI (datareg, codconto, IDCommessa, automezzo, OreLavorate, importoollire, Note, "
                  "FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES "
-                 "('2019-03-10', '01040001', 7, '000003', 8, 100, 'CONSEGNA', 1, 1), "
-                 "('2019-03-11', '01040001', 7, '000003', 8, 100, 'PRIMO GIORNO', 0, 1)");
+                 "('2019-03-10', '01040001', 7, '000003', 8, 100, 'CONSEGNA', TRUE, 1), "
+                 "('2019-03-11', '01040001', 7, '000003', 8, 100, 'PRIMO GIORNO', FALSE, 1)");
 }
 
 } // namespace
@@ -166,6 +168,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(int, room);
+        if (onTestServer())
+            QSKIP("the tool runs in a namespace of its own, out of reach of the server's socket");
         CompanyFixture fixture;
         movementrows::all(fixture);
         const QStringList request{"stampa", fixture.path(), "--codice", "237", "--dadata", "01/01/2019", "--adata", "31/01/2019"};
@@ -223,6 +227,8 @@ private Q_SLOTS:
         QCOMPARE(read.lines.size(), 2);
         QCOMPARE(read.lines.at(1).mid(0, 3), (QStringList{"000003 - ESCAVATORE", "10/01/2019", "ALFA SCAVI"}));
 
+        // A company file is left as it was; a server location names no file.
+        const bool file = !db::isServerLocation(fixture.path());
         const QByteArray company = [&] {
             QFile file(fixture.path());
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -233,9 +239,11 @@ private Q_SLOTS:
             QCOMPARE(refused.exitCode, 1);
             QVERIFY2(refused.err.contains("non è un file CSV"), qPrintable(refused.err));
         }
-        QFile file(fixture.path());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), company);
+        if (file) {
+            QFile file(fixture.path());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), company);
+        }
     }
 
     // The rentals' codes print what the delivery note and the generation screens print: the
@@ -283,7 +291,7 @@ private Q_SLOTS:
         addRental(fixture);
         fixture.exec("INSERT INTO FREDDO_MOVIMENTI (datareg, codconto, IDCommessa, automezzo, autista, OreLavorate, "
                      "OreTrasferta, importoollire, Importootlire, Note, FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES "
-                     "('2019-03-11', '01040001', 7, '000001', '000002', 0, 2.25, 0, 130.5, 'TRASPORTO', 1, 1)");
+                     "('2019-03-11', '01040001', 7, '000001', '000002', 0, 2.25, 0, 130.5, 'TRASPORTO', TRUE, 1)");
         const QString pdf = fixture.folder() + QStringLiteral("/giorno.pdf");
         const Run run = zebadmin(QStringList{"stampa", fixture.path(), "--pdf", pdf, "--codice", "370", "--dadata", "11/03/2019"});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));

@@ -3,13 +3,15 @@
 #include "db/connections.h"
 #include "db/newdatabase.h"
 #include "db/query.h"
+#include "support/testserver.h"
 
 #include <QSqlQuery>
 
 CompanyFixture::CompanyFixture()
 {
     qputenv("ZEB2019_SETTINGS", m_dir.filePath(QStringLiteral("zeb2019.ini")).toLocal8Bit());
-    m_path = m_dir.filePath(QStringLiteral("azienda.az"));
+    m_place = std::make_unique<CompanyPlace>(m_dir.path(), QStringLiteral("azienda.az"), CompanyPlace::Start::Absent);
+    m_path = m_place->path();
     db::closeAll();
     db::createCompanyDatabase(m_path);
 }

@@ -5,8 +5,14 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 
+#include <memory>
+
+class CompanyPlace;
+
 // A temporary company file made by the same code as "zebadmin init", open as the company
-// database, with a private settings file. Each test adds the handful of rows it needs.
+// database, with a private settings file. Each test adds the handful of rows it needs. In a
+// suite's run on the test server (support/testserver.h) the company is a database of its own
+// there, and path() its location.
 class CompanyFixture final {
 public:
     CompanyFixture();
@@ -23,5 +29,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<CompanyPlace> m_place;
     QString m_path;
 };

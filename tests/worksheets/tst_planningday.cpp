@@ -1,4 +1,5 @@
 #include "db/connections.h"
+#include "db/dialect.h"
 #include "db/query.h"
 #include "forms/program_state.h"
 #include "support/companyrows.h"
@@ -58,11 +59,16 @@ QStringList movements(const CompanyFixture &f)
     return lines;
 }
 
-int totalChanges(const CompanyFixture &f)
+// What the connection has written so far: SQLite counts its changes; on PostgreSQL every row
+// written gets a new version, seen in the movements' row versions.
+QString totalChanges(const CompanyFixture &f)
 {
-    QSqlQuery query = db::select(f.base(), QStringLiteral("SELECT total_changes()"));
+    QSqlQuery query = db::select(f.base(), db::dialect::isPostgresql(f.base())
+                                               ? QStringLiteral("SELECT string_agg(xmin::text || ctid::text, ',' ORDER BY ctid) "
+                                                                "FROM ZEB_MOVIMENTI")
+                                               : QStringLiteral("SELECT total_changes()"));
     query.next();
-    return query.value(0).toInt();
+    return query.value(0).toString();
 }
 
 // The fleet of the day sheet: short codes A1..F6 on 000001, 000002, 000004, 000006, 000007,
@@ -160,7 +166,7 @@ private Q_SLOTS:
         movement(f, day, "000002", {{"OreLavorate", 8}});
         QCOMPARE(prepareDay(day).added, 5);
         const QStringList prepared = movements(f);
-        const int changes = totalChanges(f);
+        const QString changes = totalChanges(f);
 
         const DayPreparation again = prepareDay(day);
         QCOMPARE(again.removed, 0);
@@ -168,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(totalChanges(f), changes);
         // moving to the next day and back: the day's placeholders stay as they are
         QCOMPARE(prepareDay(day.addDays(1)).added, 6);
-        const int afterNextDay = totalChanges(f);
+        const QString afterNextDay = totalChanges(f);
         prepareDay(day);
         QCOMPARE(totalChanges(f), afterNextDay);
         QCOMPARE(movements(f).mid(0, prepared.size()), prepared);
@@ -229,6 +235,9 @@ private Q_SLOTS:
         QFETCH(QVariantMap, columns);
         QFETCH(QStringList, cells);
         CompanyFixture f;
+        // A server keeps a column's length: only a company file can hold a code longer than it.
+        if (db::dialect::isPostgresql(f.base()) && QLatin1String(QTest::currentDataTag()) == QLatin1String("account of 9"))
+            QSKIP("a code longer than its column");
         vehicle(f, "000001", "GRU 50 T", "A1");
         driver(f, "000012", "ROSSI MARIO");
         rows::customer(f, "01040001", "ALFA SCAVI");
