@@ -9,6 +9,7 @@
 #include "forms/opener.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
+#include "forms/textcelldelegate.h"
 #include "forms/windowplace.h"
 #include "jobs/customerjobs.h"
 #include "reports/printpreparation.h"
@@ -90,6 +91,8 @@ void FrmPlanningAutomezzi::setUpGrid()
     m_model = new PlanningGridModel(this);
     m_grid->setModel(m_model);
     setUpRowView(m_grid);
+    // Hundreds of rows are painted at every day switch.
+    m_grid->setItemDelegate(new TextCellDelegate(m_grid));
     m_grid->verticalHeader()->hide();
     m_grid->setWordWrap(false);
     m_grid->horizontalHeader()->setStretchLastSection(false);
