@@ -52,6 +52,15 @@ QString amountCell(const QVariant &value)
     return amount != 0 ? formatNumber(amount, QStringLiteral("#,###.00")) : QString();
 }
 
+// Two vehicles may share a long name: the short code in front tells them apart.
+QString vehicleCell(const QString &shortCode, const QString &name)
+{
+    const QString code = shortCode.trimmed();
+    if (code.isEmpty())
+        return name;
+    return name.isEmpty() ? code : code + QStringLiteral(" - ") + name;
+}
+
 } // namespace
 
 DayPreparation prepareDay(const QDate &day)
@@ -95,23 +104,23 @@ QList<QStringList> planningRows(const QDate &day)
 {
     QSqlQuery query = db::select(
         db::company(),
-        QStringLiteral("SELECT Numreg, AutomDescr, Autom_Cod, Codconto, RagSoc, CommDescr, OreLavorate, Autista,"
-                       " AutistaDescr, Autista2, Autista3, Autista4, Note, ImportoOLEuro, ImportoOtEuro, IdFreddo"
+        QStringLiteral("SELECT Numreg, AutomSigla, AutomDescr, Autom_Cod, Codconto, RagSoc, CommDescr, OreLavorate,"
+                       " Autista, AutistaDescr, Autista2, Autista3, Autista4, Note, ImportoOLEuro, ImportoOtEuro, IdFreddo"
                        " FROM Qry_Movimenti WHERE datareg = ? ORDER BY AutomSigla, Numreg"),
         {day});
     QList<QStringList> rows;
     while (query.next()) {
         const auto text = [&](int column) { return db::valueText(query.value(column)); };
-        const QString account = text(3);
+        const QString account = text(4);
         // Hours are single-precision columns: 0.2 stored is not above 0.2.
-        const float hours = float(query.value(6).toDouble());
-        QString driver = text(7).isEmpty() ? QString() : text(8);
-        if (!text(9).isEmpty() || !text(10).isEmpty() || !text(11).isEmpty())
+        const float hours = float(query.value(7).toDouble());
+        QString driver = text(8).isEmpty() ? QString() : text(9);
+        if (!text(10).isEmpty() || !text(11).isEmpty() || !text(12).isEmpty())
             driver += QLatin1Char('+');
-        const qlonglong rental = query.value(15).toLongLong();
-        rows.append({text(0), text(1), text(2), account.size() == 8 ? text(4) : QString(), text(5),
-                     hours > 0.2f ? formatNumber(hours, QStringLiteral("  #0.0")) : QString(), driver, text(12),
-                     amountCell(query.value(13)), amountCell(query.value(14)),
+        const qlonglong rental = query.value(16).toLongLong();
+        rows.append({text(0), vehicleCell(text(1), text(2)), text(3), account.size() == 8 ? text(5) : QString(),
+                     text(6), hours > 0.2f ? formatNumber(hours, QStringLiteral("  #0.0")) : QString(), driver,
+                     text(13), amountCell(query.value(14)), amountCell(query.value(15)),
                      rental > 0 ? QString::number(rental) : QString()});
     }
     return rows;

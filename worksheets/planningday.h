@@ -31,10 +31,11 @@ enum PlanningColumn {
 };
 const QStringList &planningHeaders();
 
-// The day's movements, one row of cell texts each, by the vehicles' short code: the customer's
-// name only for an account code of 8 characters, hours above 0.2 as "  #0.0", the first
-// driver's name with "+" when there are more, prices other than 0 as "#,###.00", the rental
-// the row was generated from. Throws db::DbError.
+// The day's movements, one row of cell texts each, by the vehicles' short code: the vehicle as
+// its short code and name ("A1 - GRU 50 T"), the customer's name only for an account code of 8
+// characters, hours above 0.2 as "  #0.0", the first driver's name with "+" when there are
+// more, prices other than 0 as "#,###.00", the rental the row was generated from. Throws
+// db::DbError.
 QList<QStringList> planningRows(const QDate &day);
 
 } // namespace worksheets
