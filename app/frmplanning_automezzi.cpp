@@ -2,6 +2,7 @@
 
 #include "app/daybar.h"
 #include "app/planninggridmodel.h"
+#include "db/connections.h"
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
 #include "forms/fieldrules.h"
@@ -72,6 +73,15 @@ FrmPlanningAutomezzi::FrmPlanningAutomezzi(ProgramState &state, Dialogs &dialogs
     m_dayBar->setGoToDate(m_state.workingDate);
     showDay(m_state.workingDate, true);
     m_grid->setFocus();
+}
+
+FrmPlanningAutomezzi::~FrmPlanningAutomezzi() = default;
+
+worksheets::PlanningDay &FrmPlanningAutomezzi::planningDay()
+{
+    if (!m_day)
+        m_day = std::make_unique<PlanningDay>(db::company());
+    return *m_day;
 }
 
 QWidget *FrmPlanningAutomezzi::buildDayBar()
@@ -174,7 +184,7 @@ void FrmPlanningAutomezzi::showDay(const QString &day, bool prepare)
     m_dayBar->setDay(day);
     if (prepare) {
         const QDate date = dateFromText(day);
-        guardedStep(m_dialogs, objectName() + QStringLiteral(".PreparaGiorno"), [&] { prepareDay(date); });
+        guardedStep(m_dialogs, objectName() + QStringLiteral(".PreparaGiorno"), [&] { planningDay().prepare(date); });
     }
     fillGrid();
 }
@@ -184,7 +194,7 @@ void FrmPlanningAutomezzi::fillGrid()
     const QString day = m_dayBar->day();
     setWindowTitle(QStringLiteral("Rapportini del giorno : ") + day + QStringLiteral(" - ") + NomeGiorno(day));
     QList<QStringList> rows;
-    guardedStep(m_dialogs, objectName() + QStringLiteral(".Grid2"), [&] { rows = planningRows(dateFromText(day)); });
+    guardedStep(m_dialogs, objectName() + QStringLiteral(".Grid2"), [&] { rows = planningDay().rows(dateFromText(day)); });
     m_model->setRows(std::move(rows));
 }
 

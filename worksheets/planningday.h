@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -37,5 +39,20 @@ const QStringList &planningHeaders();
 // more, prices other than 0 as "#,###.00", the rental the row was generated from. Throws
 // db::DbError.
 QList<QStringList> planningRows(const QDate &day);
+
+// The sheet's statements, prepared once for as long as a screen shows the sheet: a day switch
+// runs both. Each call does what the function of the same purpose above does.
+class PlanningDay final {
+public:
+    explicit PlanningDay(const QSqlDatabase &base);
+
+    DayPreparation prepare(const QDate &day);
+    QList<QStringList> rows(const QDate &day);
+
+private:
+    QSqlDatabase m_base;
+    QSqlQuery m_needed; // what the preparation of a day has to remove and add
+    QSqlQuery m_rows;
+};
 
 } // namespace worksheets
