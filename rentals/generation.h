@@ -14,11 +14,12 @@
 // The daily generation: one movement per rental day, from the day after the hand-over up to the
 // day before the return (or up to the working date for an open rental), priced from the
 // rental's rates, with its stops and uncharged weekend days at zero. Each rental is rebuilt
-// whole or not at all (its earlier daily rows deleted, then written again), so a run can be
-// repeated, stopped between rentals or fail on one rental without touching the others.
+// whole or not at all (its daily rows brought in step with its days: left alone where they are
+// right, rewritten, added or deleted where not), so a run can be repeated, stopped between
+// rentals or fail on one rental without touching the others.
 namespace rentals {
 
-class MovementWriter;
+class DailyRows;
 
 struct GenerationOptions {
     QDate workingDate;
@@ -65,9 +66,8 @@ private:
     QSqlQuery m_stops;
     QSqlQuery m_rates;
     QSqlQuery m_notes;
-    QSqlQuery m_deleteFreddo;
-    QSqlQuery m_deleteZeb;
-    std::unique_ptr<MovementWriter> m_writer;
+    std::unique_ptr<DailyRows> m_freddo;
+    std::unique_ptr<DailyRows> m_zeb;
     RentalDays m_days;
 };
 
