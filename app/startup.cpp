@@ -9,8 +9,6 @@
 #include "forms/dialogs.h"
 #include "forms/fieldrules.h"
 
-#include <QFileInfo>
-
 namespace {
 
 const QString attenzione = QStringLiteral("Attenzione!");
@@ -38,39 +36,53 @@ QString reportFolderOf(const QString &path)
     return last < 0 ? QString() : path.left(last + 1);
 }
 
+StartupArgument readStartupArgument(const QString &argument, const QDate &today, const QString &workingYear)
+{
+    StartupArgument read;
+    QString arg = argument.size() < 5 ? defaultArgument : argument;
+    if (arg.size() <= 10)
+        return read;
+    read.readable = true;
+
+    // The fields are taken upper-cased. A path keeps its letters where file names are case
+    // sensitive, or the file would not be found.
+#ifdef Q_OS_WIN
+    arg = arg.toUpper();
+    read.path = arg.mid(24);
+#else
+    read.path = arg.mid(24);
+    arg = arg.toUpper();
+#endif
+
+    read.workingDate = NormalizzaData(arg.mid(14, 10), workingYear);
+    if (argument.size() < 3)
+        read.workingDate = textOfDate(today);
+    read.operatorCode = arg.mid(12, 2).leftJustified(2, QLatin1Char(' '), true);
+    return read;
+}
+
 bool runStartup(ProgramState &state, const QString &argument, const QDate &today, const db::Settings &settings,
                 Dialogs &dialogs)
 {
     state.companyPassword = settings.companyPassword();
     state.reportDatabase = settings.reportDatabasePath();
 
-    QString arg = argument.size() < 5 ? defaultArgument : argument;
-    if (arg.size() <= 10) {
+    const StartupArgument read = readStartupArgument(argument, today, state.workingYear);
+    if (!read.readable) {
         dialogs.message(QStringLiteral("Parametri ricevuti non validi"), Dialogs::Icon::Information, attenzione);
         return false;
     }
-
-    // The fields are taken upper-cased. A path keeps its letters where file names are case
-    // sensitive, or the file would not be found.
-#ifdef Q_OS_WIN
-    arg = arg.toUpper();
-    const QString path = arg.mid(24);
-#else
-    const QString path = arg.mid(24);
-    arg = arg.toUpper();
-#endif
-
-    state.workingDate = NormalizzaData(arg.mid(14, 10), state.workingYear);
-    if (argument.size() < 3)
-        state.workingDate = textOfDate(today);
-
+    const QString path = read.path;
+    state.workingDate = read.workingDate;
     state.companyDatabase = path;
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        dialogs.message(QStringLiteral("File database: ") + path + QStringLiteral(" inesistente!"));
+    // A folder or an empty file is said for what it is, rather than met later as missing tables.
+    const QString problem = db::companyFileProblem(path);
+    if (!problem.isEmpty()) {
+        dialogs.message(problem);
         return false;
     }
 
-    state.operatorCode = arg.mid(12, 2).leftJustified(2, QLatin1Char(' '), true);
+    state.operatorCode = read.operatorCode;
     if (state.workingDate.trimmed().isEmpty()) {
         dialogs.message(QStringLiteral("Data ricevuta non valida"), Dialogs::Icon::Information);
         return false;
@@ -81,8 +93,9 @@ bool runStartup(ProgramState &state, const QString &argument, const QDate &today
     state.reportFolder = folderOverride.isEmpty() ? reportFolderOf(path) : folderOverride;
 
     db::openCompany(path, state.companyPassword);
-    if (db::CercaValore(QString(), QStringLiteral("SELECT codice FROM operatori WHERE codice = ?"),
-                        {state.operatorCode})
+    // The code arrives upper-cased; the accounting suite may keep it in lower case ("ab").
+    if (db::CercaValore(QString(), QStringLiteral("SELECT codice FROM operatori WHERE UPPER(codice) = ?"),
+                        {state.operatorCode.toUpper()})
             .isEmpty()) {
         dialogs.message(QStringLiteral("Operatore inesistente: ") + state.operatorCode);
         return false;

@@ -46,8 +46,26 @@ QSqlDatabase openFile(const QString &connection, const QString &path, const QStr
 
 } // namespace
 
-QSqlDatabase openCompany(const QString &path, const QString &password)
+QString companyFileProblem(const QString &path)
 {
+    const QFileInfo file(path);
+    const QString named = QStringLiteral("File database: ") + path;
+    if (path.trimmed().isEmpty() || !file.exists())
+        return named + QStringLiteral(" inesistente!");
+    if (file.isDir())
+        return named + QStringLiteral(" è una cartella!");
+    if (file.size() == 0)
+        return named + QStringLiteral(" è vuoto: non è un database");
+    return QString();
+}
+
+QSqlDatabase openCompany(const QString &path, const QString &password, IfMissing missing)
+{
+    const QFileInfo file(path);
+    const bool isNew = missing == IfMissing::Create && !file.isDir() && (!file.exists() || file.size() == 0);
+    const QString problem = isNew ? QString() : companyFileProblem(path);
+    if (!problem.isEmpty())
+        throw DbError(problem);
     closeCompany();
     return openFile(companyName, path, password);
 }
@@ -81,9 +99,19 @@ QSqlDatabase forPath(const QString &path, IfMissing missing)
     const QString connection = nameForPath(path);
     const bool open = QSqlDatabase::contains(connection) && QSqlDatabase::database(connection, false).isOpen();
     // The engine would make an empty file at a path that holds none.
-    if (!open && missing == IfMissing::Refuse && !QFileInfo(path).isFile())
-        throw DbError(QStringLiteral("File database: ") + path + QStringLiteral(" inesistente!"));
+    if (!open && (QFileInfo(path).isDir() || (missing == IfMissing::Refuse && !QFileInfo(path).isFile())))
+        throw DbError(companyFileProblem(path));
     return openFile(connection, path, QString());
+}
+
+QSqlDatabase openScratch(const QString &path)
+{
+    const QFileInfo file(path);
+    if (path.trimmed().isEmpty() || (hasCompany() && QFileInfo(company().databaseName()) == file))
+        throw DbError(QStringLiteral("Il file %1 è il database aziendale: le tabelle di lavoro non vi si scrivono").arg(path));
+    if (file.isDir())
+        throw DbError(QStringLiteral("File database: ") + path + QStringLiteral(" è una cartella!"));
+    return openFile(QStringLiteral("zeb_scratch:") + file.absoluteFilePath(), path, QString());
 }
 
 void closeAll()

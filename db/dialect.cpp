@@ -3,6 +3,7 @@
 #include "db/dberror.h"
 #include "db/textorder.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -11,6 +12,10 @@
 #include <QSqlRecord>
 
 #include <sqlite3.h>
+
+#include <chrono>
+#include <cstdint>
+#include <thread>
 
 namespace db::dialect {
 namespace {
@@ -99,9 +104,46 @@ void prepareConnection(QSqlDatabase &base)
         || sqlite3_create_function_v2(handle, "like", 2, flags, nullptr, italianLike, nullptr, nullptr, nullptr) != SQLITE_OK
         || sqlite3_create_function_v2(handle, "like", 3, flags, nullptr, italianLike, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw DbError(QString::fromUtf8(sqlite3_errmsg(handle)));
-    QSqlQuery query(base);
-    // Another program (the accounting suite) may hold the file for a moment.
-    query.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+    // Another program (the accounting suite, another workstation) may hold the file a moment.
+    setBusyTime(base, defaultBusyMilliseconds);
+}
+
+namespace {
+
+// SQLite's own waiting sleeps longer and longer, up to 100 ms between two looks: a writer that
+// lets go for a few milliseconds between its batches would keep the file for the whole run.
+// This one looks every 2 ms until the connection's busy time has passed.
+int waitForLock(void *milliseconds, int attempts)
+{
+    // A thread waits for one lock at a time, and the first call of each wait counts 0 attempts.
+    thread_local QElapsedTimer waiting;
+    if (attempts == 0)
+        waiting.start();
+    if (waiting.elapsed() >= qint64(reinterpret_cast<std::intptr_t>(milliseconds)))
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return 1;
+}
+
+} // namespace
+
+void setBusyTime(QSqlDatabase &base, int milliseconds)
+{
+    if (!isSqlite(base))
+        return;
+    sqlite3 *handle = handleOf(base);
+    if (!handle)
+        throw DbError(QStringLiteral("Connessione SQLite non disponibile"));
+    sqlite3_busy_handler(handle, waitForLock, reinterpret_cast<void *>(std::intptr_t(milliseconds)));
+}
+
+bool inTransaction(const QSqlDatabase &base)
+{
+    // Other engines end a transaction only when told to.
+    if (!isSqlite(base))
+        return true;
+    sqlite3 *handle = handleOf(base);
+    return handle && sqlite3_get_autocommit(handle) == 0;
 }
 
 QSqlError schemaError(const QSqlDatabase &base)
@@ -120,10 +162,26 @@ QString damage(const QSqlDatabase &base)
         return QString();
     QSqlQuery query(base);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
         throw DbError(QString(), query.lastError());
-    const QString finding = query.value(0).toString();
-    return finding == QLatin1String("ok") ? QString() : finding;
+    // One finding per line; a row may hold several, under a heading naming the database.
+    QStringList findings;
+    while (query.next()) {
+        const QStringList lines = query.value(0).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &line : lines) {
+            if (!line.startsWith(QLatin1String("***")))
+                findings << line.trimmed();
+        }
+    }
+    if (query.lastError().isValid())
+        throw DbError(QString(), query.lastError());
+    if (findings.isEmpty() || findings == QStringList{QStringLiteral("ok")})
+        return QString();
+    constexpr int shown = 3;
+    QString text = findings.mid(0, shown).join(QStringLiteral("; "));
+    if (findings.size() > shown)
+        text += QStringLiteral("; e altri %1 problemi").arg(findings.size() - shown);
+    return text;
 }
 
 void beginWriteTransaction(QSqlDatabase &base)

@@ -23,13 +23,24 @@ void prepareConnection(QSqlDatabase &base);
 QSqlError schemaError(const QSqlDatabase &base);
 
 // The engine's own check of every page of the file: empty when the file is intact, else its
-// first finding. Throws DbError when the check cannot even run. Reads the whole file.
+// first findings and how many there are in all. Throws DbError when the check cannot even run.
+// Reads the whole file.
 QString damage(const QSqlDatabase &base);
 
 // Starts a transaction that writes. SQLite takes the write lock at once (BEGIN IMMEDIATE), so
 // while another program writes it waits the connection's busy time instead of failing at its
 // first write with "database is locked". Throws DbError.
 void beginWriteTransaction(QSqlDatabase &base);
+
+// Whether the connection is inside a transaction by the engine's own account: SQLite ends a
+// transaction by itself on some failures (the disk full), whatever its callers believe.
+bool inTransaction(const QSqlDatabase &base);
+
+// How long a statement waits for a lock another program holds before it fails as busy. The
+// wait looks again every few milliseconds, so a writer that lets go for a moment between two
+// batches lets the waiting ones in.
+constexpr int defaultBusyMilliseconds = 5000;
+void setBusyTime(QSqlDatabase &base, int milliseconds);
 
 // A table or column name as SQL text: quoted when it is not a plain identifier (the local
 // customers' "ragione soc").

@@ -19,15 +19,16 @@ void createCompanyDatabase(const QString &path, const std::function<void(const Q
     const QFileInfo file(path);
     if (file.exists())
         throw DbError(QStringLiteral("Il file esiste già: ") + path);
-    if (!QDir().mkpath(file.absolutePath()))
-        throw DbError(QStringLiteral("Impossibile creare la cartella ") + file.absolutePath());
+    // A mistyped folder would otherwise be made, and the company file land where nobody looks.
+    if (!file.absoluteDir().exists())
+        throw DbError(QStringLiteral("La cartella %1 non esiste").arg(QDir::toNativeSeparators(file.absolutePath())));
 
     QTemporaryFile building(file.absoluteFilePath() + QStringLiteral(".XXXXXX.tmp"));
     if (!building.open())
         throw DbError(QStringLiteral("Impossibile creare il file ") + path);
     building.close();
     try {
-        const QSqlDatabase base = openCompany(building.fileName());
+        const QSqlDatabase base = openCompany(building.fileName(), QString(), IfMissing::Create);
         createBaseTables(base);
         upgradeSchema(base);
         if (fill)

@@ -37,9 +37,23 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
+    if (!m_outer || m_done) {
+        m_done = true;
+        return;
+    }
     m_done = true;
-    if (m_outer && !m_base.commit())
-        throw DbError(QStringLiteral("Conferma transazione"), m_base.lastError());
+    if (!dialect::inTransaction(m_base))
+        throw DbError(QStringLiteral("Conferma transazione: la transazione è stata annullata dal database"));
+    // Through a statement of its own: the driver's commit keeps the engine's words but drops
+    // its error number, which tells a busy file from a full disk.
+    QSqlQuery query(m_base);
+    if (query.exec(QStringLiteral("COMMIT")))
+        return;
+    const QSqlError error = query.lastError();
+    // SQLite keeps the transaction open when the commit could not take the file; the next
+    // transaction would then fail to begin, and every later save with it.
+    m_base.rollback();
+    throw DbError(QStringLiteral("Conferma transazione"), error);
 }
 
 namespace {
@@ -57,6 +71,8 @@ Savepoint::Savepoint(QSqlDatabase base) : m_base(std::move(base))
     static int serial = 0;
     if (depths().value(m_base.connectionName()) == 0)
         throw DbError(QStringLiteral("Punto di salvataggio fuori da una transazione"));
+    if (!dialect::inTransaction(m_base))
+        throw DbError(QStringLiteral("La transazione è stata annullata dal database"));
     m_name = QStringLiteral("zeb_savepoint_%1").arg(++serial);
     QSqlQuery query(m_base);
     if (!query.exec(QStringLiteral("SAVEPOINT ") + m_name))

@@ -6,7 +6,8 @@ namespace db {
 
 // Everything a command writes lands together or not at all: the guard rolls back unless
 // commit() ran. A guard opened while another is active on the same connection joins it, and
-// only the outermost one commits.
+// only the outermost one commits. A commit that fails (the file busy, the disk full) is rolled
+// back before it is told, so the connection is never left inside the transaction.
 class Transaction final {
 public:
     explicit Transaction(QSqlDatabase base);
@@ -14,6 +15,7 @@ public:
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
+    // Throws DbError when the commit fails; nothing of the transaction has landed then.
     void commit();
 
 private:
@@ -24,7 +26,8 @@ private:
 
 // A part of an open transaction that is undone alone: what was written since it began is rolled
 // back unless release() ran, and the rest of the transaction stays. Needs an open Transaction
-// on the connection (a long run keeps each of its units whole without a commit per unit).
+// on the connection, which the engine still holds (a long run keeps each of its units whole
+// without a commit per unit): outside one, a savepoint would commit by itself.
 class Savepoint final {
 public:
     explicit Savepoint(QSqlDatabase base);

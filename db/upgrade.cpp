@@ -35,20 +35,48 @@ int addMissingColumns(const QSqlDatabase &base, const UpgradeStep &step)
     return added;
 }
 
+// The tables the upgrade creates, by the step that creates them.
+const TableDef *createdBy(const UpgradeStep &step)
+{
+    const QString name = step.table.toUpper();
+    if (name == QLatin1String("FOGLILAV"))
+        return &foglilavTable();
+    if (name == QLatin1String("FREDDO_FERMATE"))
+        return &freddoFermateTable();
+    if (name == QLatin1String("FREDDO_FATTURE"))
+        return &zebParametriTable();
+    return nullptr;
+}
+
+// Whether the upgrade would write anything, found by reading alone.
+bool upgradeNeeded(const QSqlDatabase &base)
+{
+    for (const UpgradeStep &step : upgradeSteps()) {
+        const TableDef *created = createdBy(step);
+        if ((created && !hasTable(base, created->name)) || !hasTable(base, step.table))
+            return true;
+        const QStringList present = dialect::columnNames(base, step.table);
+        for (const ColumnDef &column : step.columns) {
+            if (!present.contains(column.name, Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    return !hasTable(base, zebAziendaTable().name) || !viewsCurrent(base);
+}
+
 } // namespace
 
 int upgradeSchema(const QSqlDatabase &base)
 {
+    // A file that is already current is only read: another workstation's long work on it does
+    // not keep this program from starting.
+    if (!upgradeNeeded(base))
+        return 0;
     Transaction transaction(base);
     int added = 0;
     for (const UpgradeStep &step : upgradeSteps()) {
-        const QString name = step.table.toUpper();
-        if (name == QLatin1String("FOGLILAV"))
-            added += createIfMissing(base, foglilavTable());
-        else if (name == QLatin1String("FREDDO_FERMATE"))
-            added += createIfMissing(base, freddoFermateTable());
-        else if (name == QLatin1String("FREDDO_FATTURE"))
-            added += createIfMissing(base, zebParametriTable());
+        if (const TableDef *created = createdBy(step))
+            added += createIfMissing(base, *created);
         added += addMissingColumns(base, step);
     }
     added += createIfMissing(base, zebAziendaTable());

@@ -14,24 +14,29 @@ namespace db {
 namespace {
 
 // One row per movement with the names of its job, vehicle, first driver and customer. A
-// movement generated from a rental carries the rental's id; hand-entered ones give null.
+// movement generated from a rental carries the rental's id; hand-entered ones give null. Each
+// name is looked up on its own, so a code held twice by a master table (an account entered
+// twice in the chart of accounts) never repeats the movement: the day sheet, the searches and
+// the lists count and total each movement once.
 const char *const movimentiView = R"(CREATE VIEW Qry_Movimenti AS
 SELECT m.NUMREG AS Numreg, m.datareg AS datareg, m.fOGLIOANNO AS FoglioAnno,
-       m.codconto AS Codconto, p.RagSoc AS RagSoc, m.IDCommessa AS IDCommessa,
-       c.DESCRIZIONE AS CommDescr, m.Cliente AS Cliente, m.Cantiere AS Cantiere,
-       m.automezzo AS Automezzo, m.automezzo AS Autom_Cod, a.SIGLABREVE AS AutomSigla,
-       a.DESCRIZIONE AS AutomDescr, m.autista AS Autista, d.nominativo AS AutistaDescr,
+       m.codconto AS Codconto,
+       (SELECT MIN(p.RagSoc) FROM PIACON p WHERE p.RifConto = m.codconto) AS RagSoc,
+       m.IDCommessa AS IDCommessa,
+       (SELECT MIN(c.DESCRIZIONE) FROM COMMESSE c WHERE c.IDCOMMESSA = m.IDCommessa) AS CommDescr,
+       m.Cliente AS Cliente, m.Cantiere AS Cantiere,
+       m.automezzo AS Automezzo, m.automezzo AS Autom_Cod,
+       (SELECT MIN(a.SIGLABREVE) FROM ZEB_AUTOMEZZI a WHERE a.CODICE = m.automezzo) AS AutomSigla,
+       (SELECT MIN(a.DESCRIZIONE) FROM ZEB_AUTOMEZZI a WHERE a.CODICE = m.automezzo) AS AutomDescr,
+       m.autista AS Autista,
+       (SELECT MIN(d.nominativo) FROM ZEB_AUTISTI d WHERE d.Codice = m.autista) AS AutistaDescr,
        m.Autista2 AS Autista2, m.Autista3 AS Autista3, m.Autista4 AS Autista4,
        m.OreLavorate AS OreLavorate, m.OreTrasferta AS OreTrasferta,
        m.importoollire AS ImportoOLLire, m.ImportoOLEuro AS ImportoOLEuro,
        m.importooteuro AS ImportoOtEuro, m.Note AS Note, m.Gruppo AS Gruppo,
        m.FlagNoleggioaFreddo AS FlagNoleggioaFreddo,
        NULLIF(m.IdNoleggioafreddo, 0) AS IdFreddo, m.DESCRIZIONELAVORO AS DescrizioneLavoro
-FROM ZEB_MOVIMENTI m
-LEFT JOIN COMMESSE c ON c.IDCOMMESSA = m.IDCommessa
-LEFT JOIN ZEB_AUTOMEZZI a ON a.CODICE = m.automezzo
-LEFT JOIN ZEB_AUTISTI d ON d.Codice = m.autista
-LEFT JOIN PIACON p ON p.RifConto = m.codconto)";
+FROM ZEB_MOVIMENTI m)";
 
 const QString interventi = QStringLiteral("INTERVENTI");
 const QString zebInterventi = QStringLiteral("ZEB_INTERVENTI");
@@ -105,34 +110,50 @@ QString keptName(const QSqlDatabase &base)
 // copied.
 int adoptInterventiTable(const QSqlDatabase &base)
 {
-    const QStringList target = dialect::columnNames(base, zebInterventi);
-    QStringList shared;
+    const QSqlRecord target = base.record(zebInterventi);
+    QStringList shared, values;
     for (const QString &column : dialect::columnNames(base, interventi)) {
-        if (target.contains(column, Qt::CaseInsensitive))
-            shared << dialect::quotedName(column);
+        const int index = target.indexOf(column);
+        if (index < 0)
+            continue;
+        const QString name = dialect::quotedName(column);
+        shared << name;
+        // An older table may leave a yes/no of the checklist empty, where ZEB_INTERVENTI holds
+        // its default (not ticked) instead.
+        const QSqlField field = target.field(index);
+        const QString fallback = field.defaultValue().toString();
+        values << (field.requiredStatus() == QSqlField::Required && !fallback.isEmpty()
+                       ? QStringLiteral("COALESCE(o.%1, %2)").arg(name, fallback)
+                       : QStringLiteral("o.") + name);
     }
     const QString kept = keptName(base);
     execute(base, QStringLiteral("ALTER TABLE INTERVENTI RENAME TO ") + kept);
     if (shared.isEmpty())
         return 0;
     QStringList same;
-    for (const QString &column : shared)
-        same << QStringLiteral("z.%1 IS o.%1").arg(column);
+    for (int i = 0; i < shared.size(); ++i)
+        same << QStringLiteral("z.%1 IS %2").arg(shared.at(i), values.at(i));
     const QString columns = shared.join(QLatin1Char(','));
     // Compared with the rows ZEB_INTERVENTI held before, so that two equal rows of the older
     // table both arrive.
     execute(base, QStringLiteral("CREATE TEMP TABLE zeb_interventi_prima AS SELECT %1 FROM ZEB_INTERVENTI").arg(columns));
-    const int copied = execute(base, QStringLiteral("INSERT INTO ZEB_INTERVENTI (%1) SELECT %1 FROM %2 o "
-                                                    "WHERE NOT EXISTS (SELECT 1 FROM temp.zeb_interventi_prima z WHERE %3)")
-                                         .arg(columns, kept, same.join(QStringLiteral(" AND "))));
+    const int copied = execute(base, QStringLiteral("INSERT INTO ZEB_INTERVENTI (%1) SELECT %2 FROM %3 o "
+                                                    "WHERE NOT EXISTS (SELECT 1 FROM temp.zeb_interventi_prima z WHERE %4)")
+                                         .arg(columns, values.join(QLatin1Char(',')), kept, same.join(QStringLiteral(" AND "))));
     execute(base, QStringLiteral("DROP TABLE temp.zeb_interventi_prima"));
     return copied;
 }
 
-int ensureInterventiTriggers(const QSqlDatabase &base)
+const QStringList &interventiTriggerNames()
 {
     static const QStringList names = {QStringLiteral("INTERVENTI_insert"), QStringLiteral("INTERVENTI_update"),
                                       QStringLiteral("INTERVENTI_delete")};
+    return names;
+}
+
+int ensureInterventiTriggers(const QSqlDatabase &base)
+{
+    const QStringList &names = interventiTriggerNames();
     const QStringList wanted = interventiTriggers(base);
     int created = 0;
     for (int i = 0; i < names.size(); ++i) {
@@ -152,7 +173,15 @@ int ensureInterventiTriggers(const QSqlDatabase &base)
 int ensureViews(const QSqlDatabase &base)
 {
     int created = 0;
-    if (!hasTable(base, QStringLiteral("Qry_Movimenti"))) {
+    const QString movimenti = QStringLiteral("Qry_Movimenti");
+    // An earlier definition (one that joined the master tables and so repeated a movement when a
+    // code was held twice) is made again; a view holds no rows.
+    if (dialect::isSqlite(base)) {
+        const QString stored = storedSql(base, QStringLiteral("view"), movimenti);
+        if (!stored.isEmpty() && stored != QLatin1String(movimentiView))
+            execute(base, QStringLiteral("DROP VIEW Qry_Movimenti"));
+    }
+    if (!hasTable(base, movimenti)) {
         execute(base, QString::fromLatin1(movimentiView));
         ++created;
     }
@@ -174,6 +203,23 @@ int ensureViews(const QSqlDatabase &base)
     if (dialect::isSqlite(base))
         created += ensureInterventiTriggers(base);
     return created;
+}
+
+bool viewsCurrent(const QSqlDatabase &base)
+{
+    if (!hasTable(base, QStringLiteral("Qry_Movimenti")) || !hasTable(base, interventi) || isTable(base, interventi))
+        return false;
+    if (!dialect::isSqlite(base))
+        return true;
+    if (storedSql(base, QStringLiteral("view"), QStringLiteral("Qry_Movimenti")) != QLatin1String(movimentiView)
+        || storedSql(base, QStringLiteral("view"), interventi) != interventiView(base))
+        return false;
+    const QStringList wanted = interventiTriggers(base);
+    for (int i = 0; i < wanted.size(); ++i) {
+        if (storedTrigger(base, interventiTriggerNames().at(i)) != wanted.at(i))
+            return false;
+    }
+    return true;
 }
 
 } // namespace db

@@ -11,4 +11,7 @@ namespace db {
 // INTERVENTI_ORIGINALE.
 int ensureViews(const QSqlDatabase &base);
 
+// Whether ensureViews would leave the file as it is; found by reading alone.
+bool viewsCurrent(const QSqlDatabase &base);
+
 } // namespace db

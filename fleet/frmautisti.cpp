@@ -30,12 +30,14 @@ FrmAutisti::FrmAutisti(ProgramState &state, Dialogs &dialogs, Opener &opener, QW
     definition.name = QStringLiteral("frmautisti");
     definition.title = QStringLiteral("Autisti");
     definition.table = {QStringLiteral("ZEB_AUTISTI"),
-                        QStringLiteral("SELECT * FROM ZEB_AUTISTI WHERE Nominativo>'0' order by Nominativo"),
+                        QStringLiteral("SELECT * FROM ZEB_AUTISTI WHERE TRIM(Nominativo) <> '' order by Nominativo"),
                         {},
                         {QStringLiteral("Codice")}};
     definition.fields = driverFields();
     definition.codeField = QStringLiteral("txtid");
     definition.findKind = 11;
+    definition.master = MasterRecord::Driver;
+    definition.masterName = QStringLiteral("nominativo");
     definition.grid = {{QStringLiteral("Codice"), QStringLiteral("Codice"), QString()},
                        {QStringLiteral("nominativo"), QStringLiteral("Nominativo"), QString()}};
     definition.fieldColumns = 2;

@@ -17,6 +17,8 @@ FrmCantieri::FrmCantieri(ProgramState &state, Dialogs &dialogs, Opener &opener, 
     };
     definition.codeField = QStringLiteral("txtid");
     definition.findKind = 13;
+    definition.master = MasterRecord::Site;
+    definition.masterName = QStringLiteral("descrizione");
     definition.grid = {{QStringLiteral("Codice"), QStringLiteral("Codice"), QString()},
                        {QStringLiteral("descrizione"), QStringLiteral("Nome"), QString()},
                        {QStringLiteral("Citta"), QStringLiteral("Città"), QString()}};

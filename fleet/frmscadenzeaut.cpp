@@ -3,6 +3,8 @@
 #include "db/dberror.h"
 #include "db/query.h"
 #include "fleet/fleetparts.h"
+#include "fleet/fleetrules.h"
+#include "forms/messages.h"
 #include "forms/opener.h"
 #include "forms/program_state.h"
 
@@ -46,11 +48,11 @@ FrmScadenzeAut::FrmScadenzeAut(ProgramState &state, Dialogs &dialogs, Opener &op
                         {QStringLiteral("AUTOMEZZO"), QStringLiteral("TIPOSCADENZA")}};
     definition.fields = {
         fleet::vehicleField(),
+        // A type is written as the type table spells it ("08", "ATP"), never padded.
         Field(typeField, "TIPOSCADENZA", "Tipo scadenza : ")
             .tagged("OBB")
             .limit(6)
             .upper()
-            .filter(KeyFilter::Digits)
             .named(QStringLiteral("Label2"), typeDescription)
             .button(QStringLiteral("cmdtrova"), QStringLiteral("Cerca tipo scadenza")),
         Field("txtFields_1", "datascadenza", "Data scadenza  :").tagged("DAT OBB").limit(10),
@@ -59,6 +61,7 @@ FrmScadenzeAut::FrmScadenzeAut(ProgramState &state, Dialogs &dialogs, Opener &op
     };
     definition.codeField = typeField;
     definition.proposeCode = false;
+    definition.padCode = false;
     definition.findKind = 3;
     definition.grid = {{QStringLiteral("datascadenza"), QStringLiteral("Scadenza"), QStringLiteral("DAT")},
                        {QStringLiteral("TIPOSCADENZA"), QStringLiteral("Tipo"), QString()},
@@ -71,7 +74,12 @@ FrmScadenzeAut::FrmScadenzeAut(ProgramState &state, Dialogs &dialogs, Opener &op
 
     QPushButton *search = fieldButton(typeField);
     search->setEnabled(opener.canOpen(tableSearch));
+    // Reached by the mouse without leaving an empty type (which would ask for the code first);
+    // from the keyboard F6 in the field does the same.
+    search->setFocusPolicy(Qt::NoFocus);
     connect(search, &QPushButton::clicked, this, &FrmScadenzeAut::chooseType);
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), field(typeField), nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, &FrmScadenzeAut::chooseType);
     // F5 opens the deadline types, as it opens the screen of the codes in other fields.
     connect(new QShortcut(QKeySequence(Qt::Key_F5), field(typeField), nullptr, nullptr, Qt::WidgetShortcut),
             &QShortcut::activated, this, &FrmScadenzeAut::openTypes);
@@ -84,6 +92,13 @@ FrmScadenzeAut::FrmScadenzeAut(ProgramState &state, Dialogs &dialogs, Opener &op
     const int row = type.isEmpty() ? -1 : table().find(QStringLiteral("TIPOSCADENZA"), type);
     if (row >= 0)
         showRow(row);
+}
+
+QString FrmScadenzeAut::codeAsStored(const QString &typed) const
+{
+    QString stored = typed.trimmed().toUpper();
+    guardedStep(dialogs(), objectName() + QStringLiteral(".txtid"), [&] { stored = fleet::tipoScadenzaRegistrato(typed); });
+    return stored;
 }
 
 void FrmScadenzeAut::showVehicle()

@@ -17,6 +17,7 @@ protected:
     void completeValues(QVariantMap &values, Mode mode) override;
     void rowShown() override;
     void findRecord() override;
+    QString codeAsStored(const QString &typed) const override;
 
 private:
     void showVehicle();

@@ -2,26 +2,16 @@
 
 #include "db/connections.h"
 #include "db/query.h"
+#include "forms/recordusage.h"
 
 #include <QSqlQuery>
 
-namespace {
-
-bool hasRows(const QString &sql, const QString &code)
+int removePlaceholders(const QString &vehicle)
 {
-    QSqlQuery query = db::select(db::company(), sql, {code});
-    return query.next() && query.value(0).toInt() > 0;
-}
-
-} // namespace
-
-QString rifiutoCancellazioneAutomezzo(const QString &code)
-{
-    if (hasRows(QStringLiteral("SELECT COUNT(*) FROM AUTOMEZZISCAD WHERE AUTOMEZZO = ?"), code))
-        return QStringLiteral("Impossibile eliminare questo automezzo: esistono delle scadenze");
-    if (hasRows(QStringLiteral("SELECT COUNT(*) FROM ZEB_MOVIMENTI WHERE automezzo = ?"), code))
-        return QStringLiteral("Impossibile eliminare questo automezzo: esistono dei movimenti");
-    return QString();
+    return db::execute(db::company(),
+                       QStringLiteral("DELETE FROM ZEB_MOVIMENTI WHERE automezzo = ? AND ")
+                           + placeholderMovement(QStringLiteral("ZEB_MOVIMENTI")),
+                       {vehicle});
 }
 
 bool periodoValido(const QString &months)

@@ -2,13 +2,17 @@
 
 #include "forms/dialogs.h"
 #include "forms/fieldrules.h"
+#include "forms/numberformat.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <cmath>
 
 namespace {
 
@@ -17,11 +21,17 @@ const char *const upperProperty = "zebUpperCase";
 const char *const keysProperty = "zebKeyFilter";
 const char *const readOnlyProperty = "zebReadOnly";
 const char *const focusProperty = "zebFocusPolicy";
+const char *const lengthProperty = "zebDeclaredLength";
+const char *const uncheckedProperty = "zebLeavesFieldsUnchecked";
 
+// The length the field was declared with: a text shown wider than it widened the field.
 int maxLength(const QWidget *field)
 {
     const auto *line = qobject_cast<const QLineEdit *>(field);
-    return line ? line->maxLength() : 0;
+    if (!line)
+        return 0;
+    const QVariant declared = line->property(lengthProperty);
+    return declared.isValid() ? declared.toInt() : line->maxLength();
 }
 
 // Focus that comes and goes with the window (a message box, another program) is not the user
@@ -53,6 +63,47 @@ bool isTab(const QKeyEvent *event)
     return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
 }
 
+FieldTag tagOf(const QWidget *field)
+{
+    return FieldTag::parse(fieldTag(field));
+}
+
+bool holdsDate(const QWidget *field)
+{
+    return tagOf(field).kind == FieldTag::Kind::Date && qobject_cast<const QLineEdit *>(field);
+}
+
+// A field whose text is a figure: by its tag, or by the decimal filter the screen gave it.
+bool holdsNumber(const QWidget *field)
+{
+    if (!qobject_cast<const QLineEdit *>(field))
+        return false;
+    const FieldTag::Kind kind = tagOf(field).kind;
+    return kind == FieldTag::Kind::Decimal || kind == FieldTag::Kind::Integer
+           || KeyFilter(field->property(keysProperty).toInt()) == KeyFilter::Decimal;
+}
+
+bool dateUnreadable(const QString &text, const QString &workingYear)
+{
+    return !text.trimmed().isEmpty() && NormalizzaData(text, workingYear).isEmpty();
+}
+
+// A whole-number field takes no decimals: "12.5" km is not what the clerk meant.
+bool numberUnreadable(const QWidget *field, const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    const std::optional<double> number = readNumber(text);
+    if (!number)
+        return true;
+    return tagOf(field).kind == FieldTag::Kind::Integer && *number != std::floor(*number);
+}
+
+QString numberRefusal(const QWidget *field)
+{
+    return QStringLiteral("Numero non valido nel campo \"%1\": %2").arg(fieldCaption(field), fieldText(field).trimmed());
+}
+
 } // namespace
 
 void setFieldTag(QWidget *field, const QString &tag)
@@ -75,6 +126,29 @@ void setKeyFilter(QWidget *field, KeyFilter filter)
     field->setProperty(keysProperty, int(filter));
 }
 
+void setLeavesFieldsUnchecked(QWidget *command)
+{
+    command->setProperty(uncheckedProperty, true);
+}
+
+QString fieldCaption(const QWidget *field)
+{
+    QString caption = field->accessibleName();
+    if (caption.isEmpty()) {
+        const QWidget *window = field->window();
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->buddy() == field) {
+                caption = label->text();
+                break;
+            }
+        }
+    }
+    caption.remove(QLatin1Char('&'));
+    caption.remove(QLatin1Char(':'));
+    caption = caption.simplified();
+    return caption.isEmpty() ? field->objectName() : caption;
+}
+
 QString fieldText(const QWidget *field)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(field))
@@ -89,6 +163,11 @@ QString fieldText(const QWidget *field)
 void setFieldText(QWidget *field, const QString &text)
 {
     if (auto *line = qobject_cast<QLineEdit *>(field)) {
+        // A field's length limits what is typed, never what is shown: "1.234.567,89" stays whole
+        // in a field of ten places, or the figure read back would be another.
+        if (!line->property(lengthProperty).isValid())
+            line->setProperty(lengthProperty, line->maxLength());
+        line->setMaxLength(qMax(line->property(lengthProperty).toInt(), int(text.size())));
         line->setText(text);
         line->setCursorPosition(0);
     } else if (auto *notes = qobject_cast<QPlainTextEdit *>(field)) {
@@ -315,19 +394,64 @@ void FieldBehaviour::entered(QWidget *field)
     line->setSelection(int(line->text().size()), -int(line->text().size()));
 }
 
-bool FieldBehaviour::dateLeft(QWidget *field)
+bool FieldBehaviour::dateLeft(QWidget *field, bool refuse)
 {
     const QString typed = fieldText(field);
-    const QString date = NormalizzaData(typed, m_workingYear);
-    if (!date.isEmpty() || typed.trimmed().isEmpty()) {
-        setFieldText(field, date);
+    if (!dateUnreadable(typed, m_workingYear)) {
+        setFieldText(field, NormalizzaData(typed, m_workingYear));
         return true;
     }
     // A text that is no date is kept, never turned into an empty date that would wipe the
     // stored one: the user is told and stays in the field to mend it (or empties it).
-    if (!m_dialogs)
+    if (!m_dialogs || !refuse)
         return true;
     m_dialogs->message(QStringLiteral("Data non valida"), Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool FieldBehaviour::numberLeft(QWidget *field, bool refuse)
+{
+    const QString typed = fieldText(field);
+    if (numberUnreadable(field, typed)) {
+        // Kept as typed for the clerk to mend; a save refuses it too.
+        if (!m_dialogs || !refuse)
+            return true;
+        m_dialogs->message(numberRefusal(field), Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+        field->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (typed.trimmed().isEmpty())
+        return true;
+    // Shown as it was read: a field of n decimals through its mask, a pasted "7.5" as "7,5".
+    const FieldTag tag = tagOf(field);
+    if (tag.kind == FieldTag::Kind::Decimal && tag.decimals >= 0)
+        setFieldText(field, decodificaTesto(tag, typed, maxLength(field)));
+    else if (typed.contains(QLatin1Char('.')))
+        setFieldText(field, plainNumberText(*readNumber(typed)));
+    return true;
+}
+
+QWidget *FieldBehaviour::unreadableField() const
+{
+    for (QWidget *field : fields()) {
+        if (holdsDate(field) && dateUnreadable(fieldText(field), m_workingYear))
+            return field;
+        if (holdsNumber(field) && numberUnreadable(field, fieldText(field)))
+            return field;
+    }
+    return nullptr;
+}
+
+bool FieldBehaviour::checkTypedValues()
+{
+    QWidget *field = unreadableField();
+    if (!field)
+        return true;
+    if (m_dialogs) {
+        m_dialogs->message(holdsDate(field) ? QStringLiteral("Data non valida") : numberRefusal(field),
+                           Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+    }
     field->setFocus(Qt::OtherFocusReason);
     return false;
 }
@@ -340,8 +464,13 @@ void FieldBehaviour::left(QWidget *field)
     if (m_entered != field)
         return;
     m_entered = nullptr;
-    const bool date = FieldTag::parse(fieldTag(field)).kind == FieldTag::Kind::Date;
-    if (date && !dateLeft(field))
+    // Going to a command that abandons the record or checks it whole refuses nothing here.
+    const QWidget *next = QApplication::focusWidget();
+    const bool refuse = !(next && next->property(uncheckedProperty).toBool());
+    const bool date = holdsDate(field);
+    if (date && !dateLeft(field, refuse))
+        return;
+    if (holdsNumber(field) && !numberLeft(field, refuse))
         return;
     // A date is digits and slashes; a text that is no date stays exactly as typed.
     if (!date && field->property(upperProperty).toBool()) {

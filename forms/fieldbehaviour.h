@@ -30,8 +30,17 @@ QString fieldTag(const QWidget *field);
 void setUpperCaseOnLeave(QWidget *field, bool upperCase);
 void setKeyFilter(QWidget *field, KeyFilter filter);
 
+// A command that abandons the record (cancel, exit) or checks every field itself (save):
+// leaving a field for it refuses nothing typed there, so the clerk is told once or not at all.
+void setLeavesFieldsUnchecked(QWidget *command);
+
+// What the user calls a field: its accessible name, else its caption label (the buddy), without
+// the accelerator and the colon ("Ore lavorate 1", "Costo").
+QString fieldCaption(const QWidget *field);
+
 // A field's text, for single-line fields and multi-line notes alike; a list's chosen item.
-// A single-line field given a text shows its beginning, however long the text.
+// A single-line field given a text keeps it whole, however long (its length limits typing only),
+// and shows its beginning.
 QString fieldText(const QWidget *field);
 void setFieldText(QWidget *field, const QString &text);
 
@@ -58,9 +67,18 @@ public:
 
     FieldBehaviour(const QString &workingYear, Options options, QObject *parent = nullptr);
 
-    // Where a date field left with a text that is no date says "Data non valida" (the focus then
-    // stays in the field). Without it the text is kept as typed, for the save to refuse.
+    // Where a field left with a text that is not what it holds says so, the focus staying in
+    // the field: "Data non valida" for a date, "Numero non valido nel campo ..." for a figure
+    // (a DEC, INT or decimal-filtered field; see readNumber). Without it the text is kept as
+    // typed, for the save to refuse.
     void setDialogs(Dialogs *dialogs) { m_dialogs = dialogs; }
+
+    // The first field whose text is not what it holds (a date that is no date, a figure that is
+    // no number); nullptr when every one reads. A save checks it before reading the fields:
+    // nothing the clerk typed is stored as empty or as another figure.
+    QWidget *unreadableField() const;
+    // The save's check: false after telling the clerk and putting the focus on that field.
+    bool checkTypedValues();
 
     // A QLineEdit; a QPlainTextEdit for multi-line notes (Enter stays in it, nothing selected);
     // a QComboBox (Enter moves on, the arrows choose an item); a QCheckBox (Enter moves on,
@@ -95,8 +113,11 @@ private:
     void entered(QWidget *field);
     void left(QWidget *field);
     // The date rule on leaving: completes the date; false when the text is no date and the
-    // focus was sent back.
-    bool dateLeft(QWidget *field);
+    // focus was sent back (only when refuse is set).
+    bool dateLeft(QWidget *field, bool refuse);
+    // The number rule on leaving: shows the figure as read; false when the text is no number
+    // and the focus was sent back (only when refuse is set).
+    bool numberLeft(QWidget *field, bool refuse);
 
     QString m_workingYear;
     Options m_options;

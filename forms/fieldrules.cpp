@@ -144,23 +144,14 @@ FieldTag FieldTag::parse(const QString &tag)
 
 bool parseDecimal(const QString &text, double *value)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) {
+    if (text.trimmed().isEmpty()) {
         *value = 0;
         return true;
     }
-    // Only what the decimal filter lets through: no exponent, no "inf", no grouping point.
-    for (const QChar c : trimmed) {
-        if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char('-'))
-            return false;
-    }
-    QString plain = trimmed;
-    plain.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double number = plain.toDouble(&ok);
-    if (ok)
-        *value = number;
-    return ok;
+    const std::optional<double> number = readNumber(text);
+    if (number)
+        *value = *number;
+    return number.has_value();
 }
 
 QString decimalMask(int maxLength, int decimals)

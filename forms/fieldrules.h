@@ -46,8 +46,8 @@ struct FieldTag {
     static FieldTag parse(const QString &tag);
 };
 
-// The number a decimal field holds: "," is the decimal separator; an empty text is 0. False for
-// anything else than an optional "-", digits and at most one ",".
+// The number a decimal field holds, read by readNumber; an empty text is 0. False for a text
+// that is no number.
 bool parseDecimal(const QString &text, double *value);
 
 // The display mask of a "DEC=n" field of that maximum length: (length - n - 2) "#", then "0",

@@ -1,6 +1,9 @@
 #include "forms/fieldvalues.h"
 
 #include "forms/datetext.h"
+#include "forms/numberformat.h"
+
+#include <cmath>
 
 QString displayValue(const QVariant &stored, const FieldTag &tag, int maxLength, bool decode)
 {
@@ -20,7 +23,9 @@ QString displayValue(const QVariant &stored, const FieldTag &tag, int maxLength,
         text = stored.isNull() ? QString() : stored.toString();
         break;
     }
-    return decode ? decodificaTesto(tag, text, maxLength) : text;
+    // A field declared with n decimals always shows them: "90,00", never "90".
+    const bool decimals = tag.kind == FieldTag::Kind::Decimal && tag.decimals >= 0 && !text.isEmpty();
+    return decode || decimals ? decodificaTesto(tag, text, maxLength) : text;
 }
 
 std::optional<QVariant> storedValue(const QString &text, const FieldTag &tag, const QString &workingYear)
@@ -38,9 +43,11 @@ std::optional<QVariant> storedValue(const QString &text, const FieldTag &tag, co
     case FieldTag::Kind::Integer: {
         if (empty)
             return QVariant(QMetaType(QMetaType::LongLong));
-        bool ok = false;
-        const qlonglong number = text.trimmed().toLongLong(&ok);
-        return ok ? std::optional<QVariant>(number) : std::nullopt;
+        // Read as any figure ("12.500" grouped is a whole number); decimals are refused.
+        const std::optional<double> number = readNumber(text);
+        if (!number || *number != std::floor(*number) || std::fabs(*number) > 9e15)
+            return std::nullopt;
+        return QVariant(qlonglong(*number));
     }
     case FieldTag::Kind::Decimal: {
         if (empty)

@@ -12,7 +12,8 @@
 // stores Null.
 
 // The text a field shows for a stored value. With decode on, tagged fields are shown as
-// decodificaTesto rewrites them.
+// decodificaTesto rewrites them; a "DEC=n" field shows its n decimals in any case ("90,00"), an
+// empty one stays empty.
 QString displayValue(const QVariant &stored, const FieldTag &tag, int maxLength = 0, bool decode = false);
 
 // The value a field's text stores; nullopt when the text is not a valid value of its kind.

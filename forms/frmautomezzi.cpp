@@ -74,7 +74,7 @@ FrmAutomezzi::FrmAutomezzi(ProgramState &state, Dialogs &dialogs, Opener &opener
     definition.name = QStringLiteral("frmautomezzi");
     definition.title = QStringLiteral("Automezzi");
     definition.table = {QStringLiteral("ZEB_AUTOMEZZI"),
-                        QStringLiteral("SELECT * FROM ZEB_AUTOMEZZI WHERE Descrizione>'0' order by descrizione"),
+                        QStringLiteral("SELECT * FROM ZEB_AUTOMEZZI WHERE TRIM(Descrizione) <> '' order by descrizione"),
                         {},
                         {QStringLiteral("CODICE")}};
     definition.fields = vehicleFields();
@@ -89,6 +89,8 @@ FrmAutomezzi::FrmAutomezzi(ProgramState &state, Dialogs &dialogs, Opener &opener
     definition.mandatory = {QStringLiteral("Daro obbligatorio non inserito o non valido"), Dialogs::Icon::None,
                             QString()};
     definition.options.bareDigitDates = true;
+    definition.master = MasterRecord::Vehicle;
+    definition.masterName = QStringLiteral("DESCRIZIONE");
     definition.size = QSize(1240, 680);
     setUp(std::move(definition));
 
@@ -174,13 +176,8 @@ bool FrmAutomezzi::checkBeforeSave()
     return !periodRefused(field(periodPolicy)) && !periodRefused(field(periodTax));
 }
 
-bool FrmAutomezzi::deleteAllowed()
+void FrmAutomezzi::removeAlso(int row)
 {
-    QString refusal;
-    if (!guarded(QStringLiteral("cmddelete"), [&] { refusal = rifiutoCancellazioneAutomezzo(text("txtid")); }))
-        return false;
-    if (refusal.isEmpty())
-        return true;
-    dialogs().message(refusal, Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
-    return false;
+    // The day sheet's placeholders of the vehicle hold nothing and go with it.
+    removePlaceholders(table().key(row).value(0).toString());
 }

@@ -16,7 +16,7 @@ public:
 protected:
     void checkField(QWidget *field) override;
     bool checkBeforeSave() override;
-    bool deleteAllowed() override;
+    void removeAlso(int row) override;
 
 private:
     bool periodRefused(QWidget *field);

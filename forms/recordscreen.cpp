@@ -63,6 +63,7 @@ void RecordScreen::setUp(Definition definition)
     setWindowTitle(m_definition.title);
     m_table = std::make_unique<RecordTable>(m_definition.table);
     m_behaviour = new FieldBehaviour(m_state.workingYear, m_definition.options, this);
+    m_behaviour->setDialogs(&m_dialogs);
     connect(m_behaviour, &FieldBehaviour::fieldEntered, this, &RecordScreen::onFieldEntered);
     connect(m_behaviour, &FieldBehaviour::fieldLeft, this, &RecordScreen::fieldLeft);
 
@@ -136,6 +137,9 @@ void RecordScreen::buildCommands(QBoxLayout *into)
     m_cmdfind = make(options.find, options.find.caption);
     m_cmddelete = make(options.remove, m_deleteCaption);
     m_cmdclose = make(options.close, options.close.caption);
+    // Cancel and exit abandon what was typed; the save checks every field itself.
+    for (QPushButton *command : {m_cmdupdate, m_cmddelete, m_cmdclose})
+        setLeavesFieldsUnchecked(command);
     auto *commands = new QHBoxLayout;
     for (QPushButton *button : {m_cmdadd, m_cmdedit, m_cmdupdate, m_cmdfind, m_cmddelete, m_cmdclose})
         commands->addWidget(button);
@@ -658,12 +662,18 @@ void RecordScreen::codeLeft()
         code->setFocus();
         return;
     }
-    typed = m_definition.padCode ? padCode(typed, declared.maxLength) : typed.toUpper();
+    typed = codeAsStored(typed);
     setFieldText(code, typed);
     if (m_table->find(declared.column, typed) >= 0) {
         m_dialogs.message(QStringLiteral("Codice indicato già esistente"));
         code->setFocus();
     }
+}
+
+QString RecordScreen::codeAsStored(const QString &typed) const
+{
+    const Field &declared = *m_parts.at(m_partIndex.value(m_definition.codeField)).declared;
+    return m_definition.padCode ? padCode(typed, declared.maxLength) : typed.toUpper();
 }
 
 void RecordScreen::showMessage(const Message &message)
@@ -695,10 +705,14 @@ bool RecordScreen::collectValues(QVariantMap *values)
         const QString shown = declared.upperCase ? fieldText(widget).toUpper() : fieldText(widget);
         if (declared.binding == Field::Binding::WrittenWhenFilled && shown.trimmed().isEmpty())
             continue;
-        const std::optional<QVariant> value = storedValue(shown, FieldTag::parse(declared.tag), m_state.workingYear);
+        const FieldTag tag = FieldTag::parse(declared.tag);
+        const std::optional<QVariant> value = storedValue(shown, tag, m_state.workingYear);
         if (!value) {
-            m_dialogs.message(QStringLiteral("Dato inserito non valido"), Dialogs::Icon::Information,
-                              QStringLiteral("Attenzione !"));
+            m_dialogs.message(tag.kind == FieldTag::Kind::Date ? QStringLiteral("Data non valida")
+                              : tag.kind == FieldTag::Kind::Decimal || tag.kind == FieldTag::Kind::Integer
+                                  ? QStringLiteral("Numero non valido nel campo \"%1\": %2").arg(fieldCaption(widget), shown.trimmed())
+                                  : QStringLiteral("Dato inserito non valido"),
+                              Dialogs::Icon::Information, QStringLiteral("Attenzione !"));
             widget->setFocus();
             return false;
         }
@@ -765,7 +779,9 @@ void RecordScreen::save()
     const QScopedValueRollback command(m_inCommand, true);
     if (m_mode == Mode::Browse)
         return;
-    if (!checkMandatory() || !checkBeforeSave())
+    // A date or a figure that does not read is never stored as empty or as another value; the
+    // screen's own checks, with their own messages, come first.
+    if (!checkMandatory() || !checkBeforeSave() || !m_behaviour->checkTypedValues())
         return;
     QWidget *code = field(m_definition.codeField);
     const bool adding = m_mode == Mode::Adding;
@@ -776,8 +792,7 @@ void RecordScreen::save()
             code->setFocus();
             return;
         }
-        if (m_definition.padCode)
-            setFieldText(code, padCode(fieldText(code), m_parts.at(m_partIndex.value(m_definition.codeField)).declared->maxLength));
+        setFieldText(code, codeAsStored(fieldText(code)));
     }
     QVariantMap values;
     if (!collectValues(&values))
@@ -817,6 +832,11 @@ void RecordScreen::save()
     if (!written)
         return;
     const Mode savedMode = m_mode;
+    // The code as it was written, for the message should the row not be found again.
+    QStringList keyTexts;
+    for (const QVariant &part : std::as_const(key))
+        keyTexts << part.toString();
+    const QString savedCode = code ? fieldText(code) : keyTexts.join(QLatin1Char(' '));
     m_state.validated = true;
     m_deleteCaption = deleteCaptionAfterUse;
     setMode(Mode::Browse, m_cmdadd);
@@ -824,8 +844,7 @@ void RecordScreen::save()
     const int row = m_table->findKey(key);
     showRow(row >= 0 ? row : 0);
     if (row < 0) {
-        const QString shown = code ? fieldText(code) : QString();
-        m_dialogs.message(QStringLiteral("Non riesco a leggere record ") + shown, Dialogs::Icon::Information,
+        m_dialogs.message(QStringLiteral("Non riesco a leggere record ") + savedCode, Dialogs::Icon::Information,
                           QStringLiteral("Attenzione"));
     }
     recordSaved(key, savedMode);
@@ -855,10 +874,33 @@ void RecordScreen::cancel()
     showRow(row >= 0 && row < m_table->size() ? row : (m_table->isEmpty() ? -1 : 0));
 }
 
+QString RecordScreen::masterRowName() const
+{
+    const QString name = currentValue(m_definition.masterName).toString().trimmed();
+    return name.isEmpty() ? m_table->key(m_row).value(0).toString() : name;
+}
+
+bool RecordScreen::deleteAllowed()
+{
+    if (!m_definition.master)
+        return true;
+    QString refusal;
+    if (!guarded(QStringLiteral("cmddelete"),
+                 [&] { refusal = deletionRefusal(*m_definition.master, m_table->key(m_row).value(0), masterRowName()); }))
+        return false;
+    if (refusal.isEmpty())
+        return true;
+    m_dialogs.message(refusal, Dialogs::Icon::Information, QStringLiteral("Attenzione!"));
+    return false;
+}
+
 bool RecordScreen::confirmDelete()
 {
-    return m_dialogs.question(QStringLiteral("Vuoi proprio cancellare questo record ?"), QStringLiteral("Attenzione"),
-                              false, Dialogs::Icon::Question);
+    const QString question = m_definition.master
+                                  ? QStringLiteral("Vuoi proprio cancellare ") + recordSubject(*m_definition.master, masterRowName())
+                                        + QStringLiteral(" ?")
+                                  : QStringLiteral("Vuoi proprio cancellare questo record ?");
+    return m_dialogs.question(question, QStringLiteral("Attenzione"), false, Dialogs::Icon::Question);
 }
 
 void RecordScreen::remove()

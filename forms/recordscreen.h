@@ -4,6 +4,7 @@
 #include "forms/fieldbehaviour.h"
 #include "forms/recordgridmodel.h"
 #include "forms/recordtable.h"
+#include "forms/recordusage.h"
 
 #include <QDialog>
 #include <QHash>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Opener;
 class QBoxLayout;
@@ -163,6 +165,11 @@ public:
                                            // in a column beside the list
         Commands commands;
         Message mandatory;                 // an OBB field is empty; no text = "Dato obbligatorio"
+        // Rows of master data (vehicles, drivers, sites): the delete question names the row by
+        // this column ("Vuoi proprio cancellare l'autista BELLERI MAURO ?"), and a row whose code
+        // (the key) other records hold is not deleted (deletionRefusal).
+        std::optional<MasterRecord> master;
+        QString masterName;
         FieldBehaviour::Options options;
         QSize size;                        // of the window the first time; empty = as its
                                            // contents ask. Then the size the user left.
@@ -214,7 +221,7 @@ protected:
     virtual bool checkBeforeSave() { return true; }             // after the mandatory test
     virtual void completeValues(QVariantMap &values, Mode mode) { Q_UNUSED(values); Q_UNUSED(mode); }
     virtual void writeAlso(const QVariantMap &values, Mode mode) { Q_UNUSED(values); Q_UNUSED(mode); }
-    virtual bool deleteAllowed() { return true; }               // shows its own refusal
+    virtual bool deleteAllowed();                               // shows its own refusal
     virtual bool confirmDelete();                               // the yes/no question
     virtual void removeAlso(int row) { Q_UNUSED(row); }         // inside the delete transaction
     virtual void rowShown() {}                                  // fields show the current row
@@ -223,6 +230,9 @@ protected:
     // does next (opening another screen, telling what else was written).
     virtual void recordSaved(const QVariantList &key, Mode mode) { Q_UNUSED(key); Q_UNUSED(mode); }
     virtual void recordRemoved(const QVariantList &key) { Q_UNUSED(key); }
+    // The code a new row is written with, for the code typed: by default upper-cased and, with
+    // Definition::padCode, left-padded with "0" to its width.
+    virtual QString codeAsStored(const QString &typed) const;
     // The field that takes the focus when adding or editing begins; by default the first one
     // that can be typed in.
     virtual QWidget *entryField(Mode mode) const { return firstField(mode); }
@@ -293,6 +303,8 @@ private:
     QVariantList keyOf(const QVariantMap &values, const QVariant &insertedId) const;
     void showMessage(const Message &message);
     void closeScreen();
+    // The name of the row shown, as a deletion names it; its code when it has none.
+    QString masterRowName() const;
 
     void add();
     void edit();

@@ -233,7 +233,16 @@ bool FrmCommesse::deleteAllowed()
                           Dialogs::Icon::Information, attenzione);
         return false;
     }
-    return true;
+    // Movements and delivery notes bill the job too.
+    QString refusal;
+    if (!guarded(QStringLiteral("cmddelete"), [&] {
+            refusal = deletionRefusal(MasterRecord::Job, currentValue("IDCOMMESSA"), text(descriptionField));
+        }))
+        return false;
+    if (refusal.isEmpty())
+        return true;
+    dialogs().message(refusal, Dialogs::Icon::Information, attenzione);
+    return false;
 }
 
 bool FrmCommesse::confirmDelete()

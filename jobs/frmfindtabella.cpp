@@ -1,5 +1,6 @@
 #include "jobs/frmfindtabella.h"
 
+#include "forms/datetext.h"
 #include "forms/program_state.h"
 #include "forms/windowplace.h"
 #include "jobs/tablesearch.h"
@@ -72,5 +73,6 @@ QList<jobs::SearchLine> FrmFindTabella::findLines()
     search.vehicle = m_state.vehicleCode;
     search.text = m_text->text();
     search.withDisabled = m_withDisabled->isChecked();
+    search.day = dateFromText(m_state.workingDate);
     return jobs::findTableRows(search);
 }

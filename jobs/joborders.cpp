@@ -4,6 +4,7 @@
 #include "db/query.h"
 #include "forms/fieldrules.h"
 #include "forms/datetext.h"
+#include "forms/numberformat.h"
 #include "forms/recordtable.h"
 
 #include <QSqlQuery>
@@ -45,7 +46,8 @@ bool jobOrderComplete(const QString &description, const QString &created)
 
 QString amountForSave(const QString &shown)
 {
-    return TogliCaratteri(shown.trimmed(), QStringLiteral("."));
+    const std::optional<double> amount = readNumber(shown);
+    return amount ? formatNumber(*amount, QStringLiteral("0.00")) : shown.trimmed();
 }
 
 void completeJobOrder(QVariantMap &values, const QString &account, bool closed)

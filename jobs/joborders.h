@@ -28,7 +28,8 @@ bool internalNumberTaken(const QString &number, long exceptId);
 // A job can be saved with a description and a creation date of exactly ten characters.
 bool jobOrderComplete(const QString &description, const QString &created);
 
-// The amount field's text as the save reads it: the thousands points of its display removed.
+// The amount field's text as the save reads it: "1.215.000,50" and "1215000.50" give
+// "1215000,50"; a text that is no number is left for the save to refuse.
 QString amountForSave(const QString &shown);
 
 // What a save writes besides the fields: the customer, and Stato 99 for a closed job, else 0.

@@ -6,6 +6,7 @@
 #include "forms/datetext.h"
 #include "forms/numberformat.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace jobs {
@@ -14,7 +15,8 @@ namespace {
 constexpr int descriptionWidth = 30;
 
 // The select of one table of names: code and description, in description order. Rows without
-// a description are left out where the table keeps unused codes.
+// a description (or with blanks only) are left out where the table keeps unused codes; a name
+// beginning with a blank or a sign ("-GRU PROVA") is listed as any other.
 struct NamesTable {
     const char *select;      // code, description
     const char *withText;    // condition on the beginning of the description, or null
@@ -25,10 +27,10 @@ struct NamesTable {
 const NamesTable *namesTable(int kind)
 {
     static const NamesTable vehicles{"SELECT CODICE, DESCRIZIONE FROM ZEB_AUTOMEZZI", nullptr,
-                                     "DESCRIZIONE > '0'", "DESCRIZIONE"};
+                                     "TRIM(DESCRIZIONE) <> ''", "DESCRIZIONE"};
     static const NamesTable deadlineTypes{"SELECT codice, descrizione FROM Scadenze", nullptr, nullptr,
                                           "descrizione"};
-    static const NamesTable drivers{"SELECT Codice, nominativo FROM ZEB_AUTISTI", nullptr, "nominativo > '0'",
+    static const NamesTable drivers{"SELECT Codice, nominativo FROM ZEB_AUTISTI", nullptr, "TRIM(nominativo) <> ''",
                                     "nominativo"};
     static const NamesTable localCustomers{"SELECT codice, \"ragione soc\" FROM clienti", "\"ragione soc\"",
                                            nullptr, "\"ragione soc\""};
@@ -52,6 +54,27 @@ const NamesTable *namesTable(int kind)
     return nullptr;
 }
 
+// The delivery notes each vehicle is out on that day: handed over on or before it, not yet
+// returned (a vehicle returned that day is back). "15/A", several joined by ", ".
+QHash<QString, QString> vehiclesOut(const QDate &day)
+{
+    QHash<QString, QString> out;
+    if (!day.isValid())
+        return out;
+    QSqlQuery query = db::select(db::company(),
+                                 QStringLiteral("SELECT automezzo, numdoc, ALFADOC FROM NOLEGGIFREDDO "
+                                                "WHERE datapresa <= ? AND (DATARICONSEGNA IS NULL OR DATARICONSEGNA = '' "
+                                                "OR DATARICONSEGNA > ?) ORDER BY datapresa, numdoc"),
+                                 {day, day});
+    while (query.next()) {
+        const QString series = db::valueText(query.value(2)).trimmed();
+        const QString number = db::valueText(query.value(1)) + (series.isEmpty() ? QString() : QLatin1Char('/') + series);
+        QString &notes = out[db::valueText(query.value(0)).trimmed()];
+        notes += (notes.isEmpty() ? QString() : QStringLiteral(", ")) + number;
+    }
+    return out;
+}
+
 QList<SearchLine> names(const NamesTable &table, const TableSearch &search)
 {
     QStringList conditions;
@@ -71,6 +94,8 @@ QList<SearchLine> names(const NamesTable &table, const TableSearch &search)
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ") + QLatin1String(table.orderBy);
 
+    const QHash<QString, QString> out =
+        search.kind == int(TableKind::Vehicles) ? vehiclesOut(search.day) : QHash<QString, QString>();
     QList<SearchLine> lines;
     QSqlQuery query = db::select(db::company(), sql, values);
     while (query.next()) {
@@ -79,6 +104,9 @@ QList<SearchLine> names(const NamesTable &table, const TableSearch &search)
         const QString description = db::valueText(query.value(1)).leftJustified(descriptionWidth, QLatin1Char(' '), true);
         line.name = trimmedRight(description);
         line.text = description + QStringLiteral(" = ") + line.key;
+        const QString notes = out.value(line.key.trimmed());
+        if (!notes.isEmpty())
+            line.text += QStringLiteral("  (a noleggio: DDT ") + notes + QLatin1Char(')');
         lines << line;
     }
     return lines;

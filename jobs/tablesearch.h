@@ -2,6 +2,7 @@
 
 #include "jobs/searchline.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -31,9 +32,11 @@ struct TableSearch {
     QString vehicle;           // deadlines and interventions of this vehicle
     QString text;              // local customers and sites whose name begins with it
     bool withDisabled = false; // vehicles, drivers, local customers
+    QDate day;                 // vehicles: each one out on a delivery note that day says so
 };
 
-// The rows of the table, one line each: "description = code" in the tables of names; the key,
+// The rows of the table, one line each: "description = code" in the tables of names, a vehicle
+// out on a delivery note on the search's day followed by "  (a noleggio: DDT 15/A)"; the key,
 // a tab, then the rest for a vehicle's deadlines (key: the deadline type) and interventions
 // (key: the intervention number). An unknown kind lists nothing.
 QList<SearchLine> findTableRows(const TableSearch &search);

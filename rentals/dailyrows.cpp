@@ -69,7 +69,7 @@ DailyRows::DailyRows(const QSqlDatabase &base, const QString &table)
 {
 }
 
-void DailyRows::bringInStep(const MovementRow &rental, const QList<GeneratedDay> &days)
+void DailyRows::bringInStep(const MovementRow &rental, const QList<GeneratedDay> &days, Reach reach)
 {
     struct Stored {
         qlonglong number = 0;
@@ -95,6 +95,8 @@ void DailyRows::bringInStep(const MovementRow &rental, const QList<GeneratedDay>
         stored.untouched = m_rows.value(1 + columns).toInt() != 0;
         byDay.insert(day, stored);
     }
+    if (reach == WhereRowsAre && byDay.isEmpty() && surplus.isEmpty())
+        return;
 
     MovementRow row = rental;
     bool started = false;

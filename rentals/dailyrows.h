@@ -29,9 +29,12 @@ public:
     // Every statement is prepared once, for a whole run.
     DailyRows(const QSqlDatabase &base, const QString &table);
 
+    // Whether a rental without any daily row in the table gets its days written there.
+    enum Reach { Always, WhereRowsAre };
+
     // `rental` holds the columns alike on every row of the rental (customer, job, vehicle, its
     // id, ...); `days` are in day order. Throws db::DbError.
-    void bringInStep(const MovementRow &rental, const QList<GeneratedDay> &days);
+    void bringInStep(const MovementRow &rental, const QList<GeneratedDay> &days, Reach reach);
 
 private:
     QSqlQuery m_rows;

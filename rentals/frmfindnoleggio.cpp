@@ -45,6 +45,8 @@ FrmFindNoleggio::FrmFindNoleggio(ProgramState &state, Dialogs &dialogs, Opener &
     setWindowTitle(QStringLiteral(" Ricerca fogli di lavoro esercizio: ") + m_state.workingYear);
 
     auto *behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
+
+    behaviour->setDialogs(&m_dialogs);
     m_from = field(QStringLiteral("txtFields_1"), QStringLiteral("DAT"), 10, behaviour, this);
     m_to = field(QStringLiteral("txtFields_5"), QStringLiteral("DAT"), 10, behaviour, this);
     m_filter = new CustomerJobFilter(m_state, m_dialogs, m_opener, behaviour, QStringLiteral("txtFields_3"),

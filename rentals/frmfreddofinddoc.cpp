@@ -27,6 +27,8 @@ FrmFreddoFindDoc::FrmFreddoFindDoc(ProgramState &state, Dialogs &dialogs, Opener
     m_state.searchResult.clear();
 
     auto *behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
+
+    behaviour->setDialogs(&m_dialogs);
     m_series = new QComboBox(this);
     m_series->setObjectName(QStringLiteral("Combo1"));
     m_series->addItems({QStringLiteral("Tutti"), QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});

@@ -68,6 +68,8 @@ FrmFreddoGeneraMov::FrmFreddoGeneraMov(ProgramState &state, Dialogs &dialogs, Op
     m_zeb->setObjectName(QStringLiteral("chkGenerainZebMov"));
 
     auto *behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
+
+    behaviour->setDialogs(&m_dialogs);
     m_day = createDateField(this, QStringLiteral("txtfields_1"), behaviour);
     m_day->setText(m_state.workingDate);
     auto *dayLabel = new QLabel(QStringLiteral("&Giorno della lista:"), this);
@@ -140,17 +142,24 @@ void FrmFreddoGeneraMov::generate()
     progressDialog.setMinimumDuration(500);
 
     rentals::GenerationProgress progress;
+    const QString working = progressDialog.labelText();
     progress.told = [&](const rentals::RentalOutcome &outcome, int done, int) {
         const int row = int(done - 1);
         if (QTableWidgetItem *cell = m_grid->item(row, countColumn)) {
             cell->setText(outcomeCell(outcome));
             cell->setToolTip(outcome.reason);
         }
+        progressDialog.setLabelText(working);
         progressDialog.setValue(done);
     };
     progress.stopAsked = [&] {
         QCoreApplication::processEvents();
         return progressDialog.wasCanceled();
+    };
+    progress.waiting = [&](const QString &why) {
+        progressDialog.setLabelText(QStringLiteral("In attesa: %1...").arg(why));
+        progressDialog.show();
+        QCoreApplication::processEvents();
     };
     // The progress dialog lets events through between rentals: nothing else may start meanwhile.
     QList<bool> enabled;
@@ -179,7 +188,8 @@ void FrmFreddoGeneraMov::generate()
                        .arg(ids.size())
                        .arg(summary.rows());
     if (summary.stopped)
-        text += QStringLiteral("\nGenerazione interrotta: i noleggi non elaborati hanno i movimenti di prima.");
+        text += QStringLiteral("\nGenerazione interrotta%1: i noleggi non elaborati hanno i movimenti di prima.")
+                    .arg(summary.problem.isEmpty() ? QString() : QStringLiteral(" (") + summary.problem + QLatin1Char(')'));
     QStringList failures;
     for (const rentals::RentalOutcome &outcome : std::as_const(summary.outcomes)) {
         if (outcome.status == rentals::RentalOutcome::Status::Failed)
@@ -187,7 +197,8 @@ void FrmFreddoGeneraMov::generate()
     }
     if (!failures.isEmpty())
         text += QStringLiteral("\n\nNoleggi NON generati:\n") + failures.join(QLatin1Char('\n'));
-    m_dialogs.message(text, failures.isEmpty() ? Dialogs::Icon::Information : Dialogs::Icon::Warning, attenzione);
+    const bool complete = failures.isEmpty() && summary.problem.isEmpty();
+    m_dialogs.message(text, complete ? Dialogs::Icon::Information : Dialogs::Icon::Warning, attenzione);
 }
 
 void FrmFreddoGeneraMov::reject()

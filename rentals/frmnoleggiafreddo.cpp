@@ -7,6 +7,7 @@
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
 #include "reports/printpreparation.h"
+#include "rentals/doublehire.h"
 #include "rentals/fieldwidths.h"
 #include "rentals/movements.h"
 #include "rentals/names.h"
@@ -14,6 +15,7 @@
 #include "rentals/noterecord.h"
 #include "rentals/notesummary.h"
 #include "rentals/rentalprints.h"
+#include "rentals/satellites.h"
 #include "rentals/transport.h"
 
 #include <QCheckBox>
@@ -520,9 +522,13 @@ void FrmNoleggiaFreddo::checkField(QWidget *left)
 
 bool FrmNoleggiaFreddo::checkMandatory()
 {
-    // As leaving the date fields would have made them, should the save come first.
-    for (int number : {1, 29, 45, 20, 48})
-        setText(f(number), NormalizzaData(text(f(number)), state().workingYear));
+    // As leaving the date fields would have made them, should the save come first. A text that
+    // is no date never gets here: the save refused it with "Data non valida".
+    for (int number : {1, 29, 45, 20, 48}) {
+        const QString date = NormalizzaData(text(f(number)), state().workingYear);
+        if (!date.isEmpty())
+            setText(f(number), date);
+    }
     rentals::NoteCheckContext context;
     context.year = noteYear();
     context.noteId = mode() == Mode::Editing ? currentId() : 0;
@@ -548,6 +554,28 @@ bool FrmNoleggiaFreddo::checkMandatory()
     return false;
 }
 
+bool FrmNoleggiaFreddo::checkBeforeSave()
+{
+    // The vehicle out on another note over the same days is hired again only by the clerk's
+    // choice. A period that does not read is refused by the save before anything is asked.
+    for (int number : {29, 20}) {
+        if (!text(f(number)).trimmed().isEmpty() && !dateFromText(text(f(number))).isValid())
+            return true;
+    }
+    std::optional<rentals::OtherHire> other;
+    const long id = mode() == Mode::Editing ? currentId() : 0;
+    if (!guarded(QStringLiteral("cmdupdate"), [&] {
+            other = rentals::vehicleHiredElsewhere(text(f(4)), dateFromText(text(f(29))), dateFromText(text(f(20))), id);
+        }))
+        return false;
+    if (!other)
+        return true;
+    if (dialogs().question(rentals::doubleHireQuestion(text(f(4)), *other), attenzione, false, Dialogs::Icon::Warning))
+        return true;
+    field(f(4))->setFocus();
+    return false;
+}
+
 void FrmNoleggiaFreddo::completeValues(QVariantMap &values, Mode)
 {
     rentals::completeNoteRecord(values, noteTexts(), noteYear());
@@ -555,8 +583,9 @@ void FrmNoleggiaFreddo::completeValues(QVariantMap &values, Mode)
 
 void FrmNoleggiaFreddo::writeAlso(const QVariantMap &, Mode)
 {
-    // In the save's transaction: the note and its transport movements land together.
-    rentals::writeTransportMovements(db::company(), noteTexts(), long(writtenKey().value(0).toLongLong()));
+    // In the save's transaction: the note, its transport movements and the end of its daily
+    // rows land together.
+    rentals::writeNoteMovements(db::company(), noteTexts(), long(writtenKey().value(0).toLongLong()));
 }
 
 void FrmNoleggiaFreddo::recordSaved(const QVariantList &key, Mode)
@@ -573,9 +602,11 @@ bool FrmNoleggiaFreddo::confirmDelete()
 
 void FrmNoleggiaFreddo::removeAlso(int row)
 {
-    // In the delete's transaction: every movement of the rental goes with the note.
-    m_deletedMovements =
-        rentals::deleteAllRentalMovements(db::company(), long(table().value(row, QStringLiteral("ID")).toLongLong()));
+    // In the delete's transaction: every movement of the rental, its rates, stops, notes and
+    // invoices go with the note.
+    const long id = long(table().value(row, QStringLiteral("ID")).toLongLong());
+    m_deletedMovements = rentals::deleteAllRentalMovements(db::company(), id);
+    rentals::deleteSatelliteRows(db::company(), id);
 }
 
 void FrmNoleggiaFreddo::recordRemoved(const QVariantList &key)

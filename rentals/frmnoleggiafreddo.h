@@ -21,6 +21,7 @@ protected:
     void fieldEntered(QWidget *field) override;
     void checkField(QWidget *field) override;
     bool checkMandatory() override;
+    bool checkBeforeSave() override;
     void completeValues(QVariantMap &values, Mode mode) override;
     void writeAlso(const QVariantMap &values, Mode mode) override;
     bool confirmDelete() override;

@@ -1,11 +1,15 @@
 #include "rentals/generation.h"
 
 #include "db/dberror.h"
+#include "db/dialect.h"
 #include "db/query.h"
 #include "db/transaction.h"
 #include "rentals/dailyrows.h"
 
 #include <QElapsedTimer>
+
+#include <chrono>
+#include <thread>
 
 namespace rentals {
 namespace {
@@ -19,6 +23,13 @@ QDate storedDate(const QVariant &value)
 // (about 17 ms on the office machines), more than rebuilding a rental, while another program
 // writing to the file waits no longer than this.
 constexpr qint64 batchMilliseconds = 500;
+
+// Between two batches the run lets go of the file this long: a save waiting for it looks again
+// every 2 ms (db::dialect::setBusyTime), so it gets in before the next batch begins.
+constexpr int handOverMilliseconds = 10;
+
+// How many busy times in a row the run waits for a file another program holds before it stops.
+constexpr int busyAttempts = 6;
 
 } // namespace
 
@@ -57,62 +68,77 @@ DailyGeneration::DailyGeneration(const QSqlDatabase &base, GenerationOptions opt
 
 DailyGeneration::~DailyGeneration() = default;
 
-RentalOutcome DailyGeneration::run(long rentalId)
+std::optional<DailyGeneration::Rental> DailyGeneration::read(long rentalId, RentalOutcome &outcome)
 {
-    RentalOutcome outcome;
     outcome.id = rentalId;
     if (rentalId <= 0) {
         outcome.status = RentalOutcome::Status::Skipped;
         outcome.reason = QStringLiteral("identificativo non valido");
-        return outcome;
+        return std::nullopt;
     }
-    try {
-        // The rental's own transaction, or its part of the run's batch: whole or not at all.
-        db::Transaction transaction(m_base);
-        db::Savepoint unit(m_base);
-        db::run(m_rental, {qlonglong(rentalId)});
-        if (!m_rental.next()) {
-            m_rental.finish();
-            outcome.status = RentalOutcome::Status::Skipped;
-            outcome.reason = QStringLiteral("DDT inesistente");
-            return outcome;
-        }
-        Rental rental;
-        rental.id = rentalId;
-        const QString series = db::valueText(m_rental.value(1)).trimmed();
-        rental.number = db::valueText(m_rental.value(0)) + (series.isEmpty() ? QString() : QLatin1Char('/') + series);
-        rental.handOver = storedDate(m_rental.value(2));
-        rental.endOfRental = storedDate(m_rental.value(3));
-        rental.account = db::valueText(m_rental.value(4));
-        rental.job = long(m_rental.value(5).toLongLong());
-        rental.vehicle = db::valueText(m_rental.value(6));
-        rental.hours = m_rental.value(7).toDouble();
-        rental.amount = m_rental.value(8).toDouble();
-        rental.noSaturday = m_rental.value(9).toBool();
-        rental.noSunday = m_rental.value(10).toBool();
+    db::run(m_rental, {qlonglong(rentalId)});
+    if (!m_rental.next()) {
         m_rental.finish();
-        outcome.number = rental.number;
+        outcome.status = RentalOutcome::Status::Skipped;
+        outcome.reason = QStringLiteral("DDT inesistente");
+        return std::nullopt;
+    }
+    Rental rental;
+    rental.id = rentalId;
+    const QString series = db::valueText(m_rental.value(1)).trimmed();
+    rental.number = db::valueText(m_rental.value(0)) + (series.isEmpty() ? QString() : QLatin1Char('/') + series);
+    rental.handOver = storedDate(m_rental.value(2));
+    rental.endOfRental = storedDate(m_rental.value(3));
+    rental.account = db::valueText(m_rental.value(4));
+    rental.job = long(m_rental.value(5).toLongLong());
+    rental.vehicle = db::valueText(m_rental.value(6));
+    rental.hours = m_rental.value(7).toDouble();
+    rental.amount = m_rental.value(8).toDouble();
+    rental.noSaturday = m_rental.value(9).toBool();
+    rental.noSunday = m_rental.value(10).toBool();
+    m_rental.finish();
+    outcome.number = rental.number;
 
-        if (!rental.handOver.isValid() || rental.handOver < firstGeneratedHandOver()) {
-            outcome.status = RentalOutcome::Status::Skipped;
-            outcome.reason = rental.handOver.isValid()
-                ? QStringLiteral("presa in consegna anteriore al 01/06/2008")
-                : QStringLiteral("data di presa in consegna mancante");
+    if (!rental.handOver.isValid() || rental.handOver < firstGeneratedHandOver()) {
+        outcome.status = RentalOutcome::Status::Skipped;
+        outcome.reason = rental.handOver.isValid()
+            ? QStringLiteral("presa in consegna anteriore al 01/06/2008")
+            : QStringLiteral("data di presa in consegna mancante");
+        return std::nullopt;
+    }
+    // The rows could not be charged to anyone: the rental is named and left as it was.
+    if (rental.account.size() != 8 || rental.job == 0) {
+        outcome.status = RentalOutcome::Status::Failed;
+        outcome.reason = QStringLiteral("Anomalia in cliente o commessa (cliente \"%1\", commessa %2): "
+                                        "movimenti lasciati invariati")
+                             .arg(rental.account)
+                             .arg(rental.job);
+        return std::nullopt;
+    }
+    return rental;
+}
+
+bool DailyGeneration::writes(long rentalId)
+{
+    RentalOutcome ignored;
+    return read(rentalId, ignored).has_value();
+}
+
+RentalOutcome DailyGeneration::run(long rentalId)
+{
+    RentalOutcome outcome;
+    try {
+        const std::optional<Rental> rental = read(rentalId, outcome);
+        if (!rental)
             return outcome;
-        }
-        // The rows could not be charged to anyone: the rental is named and left as it was.
-        if (rental.account.size() != 8 || rental.job == 0) {
-            outcome.status = RentalOutcome::Status::Failed;
-            outcome.reason = QStringLiteral("Anomalia in cliente o commessa (cliente \"%1\", commessa %2): "
-                                            "movimenti lasciati invariati")
-                                 .arg(rental.account)
-                                 .arg(rental.job);
-            return outcome;
-        }
-        outcome.rows = rebuild(rental);
+        db::Savepoint unit(m_base);
+        outcome.rows = rebuild(*rental);
         unit.release();
-        transaction.commit();
     } catch (const db::DbError &error) {
+        // Another rental would meet the same refusal, or the transaction is gone with the
+        // rentals rebuilt before this one: the run decides what becomes of them.
+        if (error.concernsFile() || !db::dialect::inTransaction(m_base))
+            throw;
         outcome.status = RentalOutcome::Status::Failed;
         outcome.rows = 0;
         outcome.reason = QStringLiteral("errore del database, movimenti lasciati invariati: ") + error.message();
@@ -166,9 +192,11 @@ int DailyGeneration::rebuild(const Rental &rental)
     row.travelHours = 0.0;
     row.group = QString(QLatin1String(""));
     row.rentalId = rental.id;
-    m_freddo->bringInStep(row, days);
-    if (m_options.alsoZeb)
-        m_zeb->bringInStep(row, days);
+    m_freddo->bringInStep(row, days, DailyRows::Always);
+    // A rental whose daily rows are in ZEB_MOVIMENTI (an earlier run wrote them there) has them
+    // brought in step there too, whatever this run was asked: the two tables never tell two
+    // stories.
+    m_zeb->bringInStep(row, days, m_options.alsoZeb ? DailyRows::Always : DailyRows::WhereRowsAre);
     return int(days.size());
 }
 
@@ -194,32 +222,56 @@ GenerationSummary generateRentals(const QSqlDatabase &base, const QList<long> &r
     GenerationSummary summary;
     DailyGeneration generation(base, options);
     const int total = int(rentalIds.size());
-    const auto stopAsked = [&] { return progress.stopAsked && progress.stopAsked(); };
+    std::optional<db::Transaction> batch;
+    QElapsedTimer elapsed;
+    // Outcomes are told once in the file: the first `told` are, the rest wait for their batch.
+    // Each rental gone through has one outcome, so `told` is also the first rental not landed.
+    int told = 0;
+    int waits = 0;
     int next = 0;
-    while (next < total && !stopAsked()) {
-        const int first = int(summary.outcomes.size());
-        try {
-            db::Transaction batch(base);
-            QElapsedTimer elapsed;
-            elapsed.start();
-            do {
-                summary.outcomes.append(generation.run(rentalIds.at(next++)));
-            } while (next < total && elapsed.elapsed() < batchMilliseconds && !stopAsked());
-            batch.commit();
-        } catch (const db::DbError &error) {
-            // The batch did not land: none of its rentals was rebuilt.
-            for (int i = first; i < summary.outcomes.size(); ++i) {
-                RentalOutcome &outcome = summary.outcomes[i];
-                if (outcome.status != RentalOutcome::Status::Written)
-                    continue;
-                outcome.status = RentalOutcome::Status::Failed;
-                outcome.rows = 0;
-                outcome.reason = QStringLiteral("errore del database, movimenti lasciati invariati: ") + error.message();
-            }
+    bool stop = false;
+    const auto tell = [&] {
+        for (; told < summary.outcomes.size(); ++told) {
+            if (progress.told)
+                progress.told(summary.outcomes.at(told), told + 1, total);
         }
-        // Told once committed, so that what is told is what the database holds.
-        for (int i = first; i < summary.outcomes.size() && progress.told; ++i)
-            progress.told(summary.outcomes.at(i), i + 1, total);
+        waits = 0;
+    };
+    while (true) {
+        const bool more = next < total && !(stop = progress.stopAsked && progress.stopAsked());
+        try {
+            if (batch && (!more || elapsed.elapsed() >= batchMilliseconds)) {
+                batch->commit();
+                batch.reset();
+                tell();
+                if (more)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(handOverMilliseconds));
+            }
+            if (!more)
+                break;
+            const long id = rentalIds.at(next);
+            if (!batch && generation.writes(id)) {
+                batch.emplace(base);
+                elapsed.start();
+            }
+            summary.outcomes.append(generation.run(id));
+            ++next;
+            if (!batch)
+                tell();
+        } catch (const db::DbError &error) {
+            // Nothing of the batch landed: its rentals keep their earlier rows.
+            batch.reset();
+            summary.outcomes.resize(told);
+            next = told;
+            const QString why = error.concernsFile() ? db::DbError::fileProblem(error.number()) : error.message();
+            if (error.isBusy() && !stop && ++waits < busyAttempts) {
+                if (progress.waiting)
+                    progress.waiting(why);
+                continue;
+            }
+            summary.problem = why;
+            break;
+        }
     }
     summary.stopped = next < total;
     return summary;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The daily generation: one movement per rental day, from the day after the hand-over up to the
 // day before the return (or up to the working date for an open rental), priced from the
@@ -23,7 +24,8 @@ class DailyRows;
 
 struct GenerationOptions {
     QDate workingDate;
-    bool alsoZeb = false;    // the rows go into ZEB_MOVIMENTI too
+    bool alsoZeb = false;    // the rows go into ZEB_MOVIMENTI too (they always do for a rental
+                             // whose daily rows are there already)
 };
 
 struct RentalOutcome {
@@ -47,17 +49,23 @@ class DailyGeneration final {
 public:
     // Every statement is prepared once here, for the whole run.
     DailyGeneration(const QSqlDatabase &base, GenerationOptions options);
-
-    // Rebuilds one rental in its own transaction, or as a unit of the transaction open on the
-    // connection.
     ~DailyGeneration();
     DailyGeneration(const DailyGeneration &) = delete;
     DailyGeneration &operator=(const DailyGeneration &) = delete;
 
+    // Whether run() writes anything for the rental, found by reading alone: a run whose
+    // rentals are all skipped takes no write lock.
+    bool writes(long rentalId);
+
+    // Rebuilds one rental as a unit of the write transaction open on the connection: its rows
+    // are all rewritten, or left as they were with a Failed outcome. A failure of the file as a
+    // whole (full, read-only, in use), or one after which the engine no longer holds the
+    // transaction, is thrown (DbError): the transaction's earlier work is lost with it.
     RentalOutcome run(long rentalId);
 
 private:
     struct Rental;
+    std::optional<Rental> read(long rentalId, RentalOutcome &outcome);
     int rebuild(const Rental &rental);
 
     QSqlDatabase m_base;
@@ -72,22 +80,29 @@ private:
 };
 
 struct GenerationSummary {
-    QList<RentalOutcome> outcomes;
-    bool stopped = false;    // the progress callback asked to stop
+    QList<RentalOutcome> outcomes; // the rentals gone through, as the file holds them
+    bool stopped = false;    // not every rental was gone through: asked to stop, or a problem
+    QString problem;         // why the file refused the run (the disk full, read-only, in use)
     int rows() const;
     int failed() const;
 };
 
 // What a run tells and asks while it goes: each rental's outcome once it is committed, with how
-// many are done and how many in all; before each rental, whether to stop there.
+// many are done and how many in all; before each rental, whether to stop there; that it waits
+// for the file, held by another program, and why.
 struct GenerationProgress {
     std::function<void(const RentalOutcome &outcome, int done, int total)> told;
     std::function<bool()> stopAsked;
+    std::function<void(const QString &why)> waiting;
 };
 
-// The rentals in order. Each rental is a unit of its own inside the run's transaction; the run
-// commits the rentals done every half second, at its end and when it is stopped. A rental that
-// fails is rolled back alone.
+// The rentals in order. Each rental is a unit of its own inside a batch, one write transaction
+// that the run commits every half second, at its end and when it is stopped; between two
+// batches it lets go of the file a moment, so that another workstation's save waits no longer
+// than a batch. A rental that fails is rolled back alone. A batch that does not land (its commit
+// refused, the disk full) is rolled back whole: its rentals keep their earlier rows and are told
+// as not gone through. While another program holds the file the run waits, says so, and tries
+// the batch again a few times before it stops.
 GenerationSummary generateRentals(const QSqlDatabase &base, const QList<long> &rentalIds,
                                   const GenerationOptions &options, const GenerationProgress &progress = {});
 

@@ -133,4 +133,15 @@ int deleteAllRentalMovements(const QSqlDatabase &base, long rentalId)
     return deleted;
 }
 
+int deleteDailyRowsFrom(const QSqlDatabase &base, long rentalId, const QDate &endOfRental)
+{
+    if (rentalId <= 0 || !endOfRental.isValid())
+        return 0;
+    const QString where = QStringLiteral(" WHERE IdNoleggioafreddo = ? AND FlagNoleggioaFreddo = ? AND datareg >= ?");
+    const QVariantList values{qlonglong(rentalId), false, endOfRental};
+    const int deleted = db::execute(base, QStringLiteral("DELETE FROM FREDDO_MOVIMENTI") + where, values);
+    db::execute(base, QStringLiteral("DELETE FROM ZEB_MOVIMENTI") + where, values);
+    return deleted;
+}
+
 } // namespace rentals

@@ -80,4 +80,9 @@ int deleteRentalMovements(const QSqlDatabase &base, long rentalId, bool transpor
 // FREDDO_MOVIMENTI.
 int deleteAllRentalMovements(const QSqlDatabase &base, long rentalId);
 
+// The rental's daily rows from its end of rental on (the return day belongs to its transport
+// rows, the days after it are not charged), from both tables; returns the rows deleted from
+// FREDDO_MOVIMENTI. An invalid end (an open rental) deletes nothing.
+int deleteDailyRowsFrom(const QSqlDatabase &base, long rentalId, const QDate &endOfRental);
+
 } // namespace rentals

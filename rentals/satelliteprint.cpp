@@ -37,7 +37,7 @@ reports::PreparedReport satelliteReport(Satellite satellite, long rentalId, cons
     const QString fileName = s.name.toLower() + QStringLiteral(".rpt");
     QFile file(folder.filePath(fileName));
     if (!folder.isValid() || !file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(layout).toJson()) < 0)
+        || file.write(QJsonDocument(layout).toJson()) < 0 || !file.flush())
         throw reports::ReportError(QStringLiteral("Impossibile preparare la stampa: ") + file.errorString());
     file.close();
 

@@ -1,5 +1,6 @@
 #include "rentals/satellites.h"
 
+#include "db/query.h"
 #include "forms/datetext.h"
 #include "forms/fieldrules.h"
 
@@ -130,6 +131,18 @@ SatelliteCheck checkSatellite(Satellite satellite, const QHash<int, QString> &te
         }
     }
     return check;
+}
+
+int deleteSatelliteRows(const QSqlDatabase &base, long rentalId)
+{
+    if (rentalId <= 0)
+        return 0;
+    int deleted = 0;
+    for (const Satellite satellite : {Satellite::Rates, Satellite::Stops, Satellite::Notes, Satellite::Invoices})
+        deleted += db::execute(base, QStringLiteral("DELETE FROM ") + satelliteDefinition(satellite).table
+                                         + QStringLiteral(" WHERE IDFREDDO = ?"),
+                               {qlonglong(rentalId)});
+    return deleted;
 }
 
 } // namespace rentals

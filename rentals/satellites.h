@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QSqlDatabase>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -52,5 +53,10 @@ struct SatelliteCheck {
 // or a day (a range's start) before the rental's hand-over gives "Dato obbligatorio non
 // inserito"; a rate range ending before it starts is refused with its own message.
 SatelliteCheck checkSatellite(Satellite satellite, const QHash<int, QString> &texts, const QDate &handOver);
+
+// Deletes the rental's rates, stops, notes and invoices, in the caller's transaction (the
+// deletion of its delivery note): nothing is left hanging off a note that is gone. Returns the
+// rows deleted. Throws db::DbError.
+int deleteSatelliteRows(const QSqlDatabase &base, long rentalId);
 
 } // namespace rentals

@@ -77,15 +77,24 @@ QList<MovementRow> transportMovements(const NoteTexts &texts, long noteId)
 
 int writeTransportMovements(const QSqlDatabase &base, const NoteTexts &texts, long noteId)
 {
-    deleteRentalMovements(base, noteId, true, true);
+    // A note of those days never had transport rows written by the program: whatever rows it
+    // has were entered otherwise and are kept.
     const QDate handOver = dateFromText(texts[29]);
     if (!handOver.isValid() || handOver <= lastDayWithoutTransport())
         return 0;
+    deleteRentalMovements(base, noteId, true, true);
     const QList<MovementRow> rows = transportMovements(texts, noteId);
     MovementWriter writer(base);
     for (const MovementRow &row : rows)
         writer.write(row, true);
     return int(rows.size());
+}
+
+int writeNoteMovements(const QSqlDatabase &base, const NoteTexts &texts, long noteId)
+{
+    const int written = writeTransportMovements(base, texts, noteId);
+    deleteDailyRowsFrom(base, noteId, dateFromText(texts[20]));
+    return written;
 }
 
 } // namespace rentals

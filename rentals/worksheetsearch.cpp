@@ -58,9 +58,14 @@ QList<WorkSheetFound> findWorkSheets(const WorkSheetFilter &filter)
                                  "LEFT JOIN COMMESSE c ON c.IDCOMMESSA = f.IDCOMMESSA "
                                  "WHERE f.IDFOGLIO > 0");
     QVariantList values;
-    if (filter.from.isValid() && filter.to.isValid()) {
-        sql += QStringLiteral(" AND f.DATREG BETWEEN ? AND ?");
-        values << filter.from << filter.to;
+    // One date alone is an open-ended range: from that day on, or up to it.
+    if (filter.from.isValid()) {
+        sql += QStringLiteral(" AND f.DATREG >= ?");
+        values << filter.from;
+    }
+    if (filter.to.isValid()) {
+        sql += QStringLiteral(" AND f.DATREG <= ?");
+        values << filter.to;
     }
     if (filter.job > 0) {
         sql += QStringLiteral(" AND f.IDCOMMESSA = ?");

@@ -10,7 +10,7 @@
 namespace rentals {
 
 struct WorkSheetFilter {
-    QDate from;          // the range applies only when both dates are given
+    QDate from;          // either alone is an open-ended range
     QDate to;
     QString account;     // empty = any customer
     long job = 0;        // 0 = any job

@@ -1,12 +1,13 @@
 #include "reports/csvoutput.h"
 
+#include "forms/numberformat.h"
+#include "reports/outputfile.h"
 #include "reports/preparedreport.h"
 #include "reports/reporterror.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace reports {
 namespace {
@@ -50,10 +51,7 @@ QString cellOf(const PreparedColumn &column, const QVariant *row)
 
 double numberOf(const PreparedColumn &column, const QVariant *row)
 {
-    const FormulaValue value = column.value.formula->value(row);
-    if (value.kind == FormulaValue::Kind::Number)
-        return value.number;
-    return value.kind == FormulaValue::Kind::Text ? value.text.trimmed().toDouble() : 0;
+    return column.value.format.printedNumber(column.value.formula->value(row));
 }
 
 CsvTable listTable(const PreparedReport &report)
@@ -154,6 +152,7 @@ void addSections(const QList<PreparedSection> &sections, const QVariant *row, QS
             addSections(section.children, row, headings, cells);
             break;
         case SectionLayout::Kind::Signatures:
+        case SectionLayout::Kind::Company:
             break;
         }
     }
@@ -172,10 +171,25 @@ CsvTable cardTable(const PreparedReport &report)
     return table;
 }
 
-QByteArray csvLine(const QStringList &values)
+// A text a spreadsheet would take for a formula ("=HYPERLINK(...)", "+39 030 123", "-2+3",
+// "@SUM(A1)", or one starting with a tab or a carriage return) is written after an apostrophe,
+// so that it is shown as the text it is; a figure ("-3", "-1234,50") stays a figure.
+QString spreadsheetText(const QString &cell)
+{
+    if (cell.isEmpty())
+        return cell;
+    const QChar first = cell.front();
+    const bool risky = first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
+    if (!risky || (first == u'-' && cell == cell.trimmed() && readNumber(cell)))
+        return cell;
+    return QLatin1Char('\'') + cell;
+}
+
+QByteArray csvLine(const QStringList &cells)
 {
     QStringList quoted;
-    for (const QString &value : values) {
+    for (const QString &cell : cells) {
+        const QString value = spreadsheetText(cell);
         if (value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('"')) || value.contains(QLatin1Char('\n'))
             || value.contains(QLatin1Char('\r')))
             quoted << QLatin1Char('"') + QString(value).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
@@ -222,15 +236,12 @@ int writeCsv(const PreparedReport &report, const QString &path)
 {
     const CsvTable table = report.kind == ReportDefinition::Kind::Card ? cardTable(report) : listTable(report);
     // Written aside and put in place at the end: a failure leaves any earlier file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(QStringLiteral("Impossibile scrivere il file %1:\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    OutputFile file(path);
     file.write("\xEF\xBB\xBF");
     file.write(csvLine(table.headings));
     for (const QStringList &line : table.lines)
         file.write(csvLine(line));
-    if (!file.commit())
-        throw ReportError(QStringLiteral("Impossibile scrivere il file %1:\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    file.commit();
     return int(table.lines.size());
 }
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QSet>
 
+#include <cmath>
 #include <vector>
 
 namespace reports {
@@ -364,12 +365,26 @@ QList<Token> tokenize(const QString &source)
 // per level, so a formula nested without end must be refused before the stack runs out.
 constexpr int maxNesting = 200;
 
+// Elements (names, values, signs) that the formula fields a formula calls may bring in all
+// together. Each call is read in full where it stands, so fields that each call another
+// twice would grow without end: 25 of them would ask for gigabytes.
+constexpr qsizetype maxExpanded = 20000;
+
+// The formula fields being read, and how much they have brought in so far.
+struct Expansion {
+    QSet<QString> open;
+    qsizetype size = 0;
+    bool tooLarge = false;
+};
+
 class Parser {
 public:
-    Parser(const QString &source, const FormulaFields &fields, QSet<QString> &expanding, int depth = 0)
-        : m_tokens(tokenize(source)), m_fields(fields), m_expanding(expanding), m_depth(depth)
+    Parser(const QString &source, const FormulaFields &fields, Expansion &expansion, int depth = 0, bool nested = false)
+        : m_tokens(tokenize(source)), m_fields(fields), m_expansion(expansion), m_depth(depth), m_nested(nested)
     {
     }
+
+    qsizetype size() const { return m_tokens.size(); }
 
     NodePtr parseAll()
     {
@@ -473,7 +488,12 @@ private:
             ++m_pos;
         if (peek().type != Token::Type::Number)
             throw ReportError(QStringLiteral("DATE vuole anno, mese e giorno in cifre") + at(peek().position));
-        return int(number(take(), negative));
+        const Token token = take();
+        const double value = number(token, negative);
+        // Far beyond any calendar, and beyond a whole number's range: refused before it is one.
+        if (std::fabs(value) > 9999999)
+            throw ReportError(QStringLiteral("numero fuori misura in DATE: %1").arg(token.text) + at(token.position));
+        return int(value);
     }
 
     NodePtr parseDate(int position)
@@ -505,17 +525,31 @@ private:
         const auto definition = m_fields.definitions.constFind(key);
         if (definition == m_fields.definitions.constEnd())
             throw ReportError(QStringLiteral("la formula {@%1} non è definita").arg(token.text) + at(token.position));
-        if (m_expanding.contains(key))
+        if (m_expansion.open.contains(key))
             throw ReportError(QStringLiteral("la formula {@%1} richiama se stessa").arg(token.text));
-        m_expanding.insert(key);
+        m_expansion.open.insert(key);
         NodePtr node;
         try {
             const Nesting nesting(*this, token.position);
-            node = Parser(*definition, m_fields, m_expanding, m_depth).parseAll();
+            Parser inner(*definition, m_fields, m_expansion, m_depth, true);
+            m_expansion.size += inner.size();
+            if (m_expansion.size > maxExpanded) {
+                m_expansion.tooLarge = true;
+                throw ReportError(QString());
+            }
+            node = inner.parseAll();
         } catch (const ReportError &error) {
+            // Told once, where the formula being printed calls the first field that grows so.
+            if (m_expansion.tooLarge && m_nested)
+                throw;
+            if (m_expansion.tooLarge)
+                throw ReportError(QStringLiteral("i campi formula richiamati da {@%1} superano insieme %2 elementi")
+                                      .arg(token.text)
+                                      .arg(maxExpanded)
+                                  + at(token.position));
             throw ReportError(QStringLiteral("nella formula {@%1}: %2").arg(token.text, error.message()));
         }
-        m_expanding.remove(key);
+        m_expansion.open.remove(key);
         return node;
     }
 
@@ -567,8 +601,9 @@ private:
     QList<Token> m_tokens;
     int m_pos = 0;
     const FormulaFields &m_fields;
-    QSet<QString> &m_expanding;
+    Expansion &m_expansion;
     int m_depth = 0;
+    bool m_nested = false;
 };
 
 } // namespace
@@ -583,8 +618,8 @@ Formula Formula::parse(const QString &text, const FormulaFields &fields)
     Formula formula;
     if (text.trimmed().isEmpty())
         return formula;
-    QSet<QString> expanding;
-    formula.m_root = Parser(text, fields, expanding).parseAll();
+    Expansion expansion;
+    formula.m_root = Parser(text, fields, expansion).parseAll();
     return formula;
 }
 

@@ -36,10 +36,9 @@ ListRenderer::ListRenderer(const PreparedReport &report, Canvas &canvas, PageFra
 
 double ListRenderer::numberOf(int column, const QVariant *row) const
 {
-    const FormulaValue v = m_report.columns.at(column).value.formula->value(row);
-    if (v.kind == FormulaValue::Kind::Number)
-        return v.number;
-    return v.kind == FormulaValue::Kind::Text ? v.text.trimmed().toDouble() : 0;
+    const PreparedColumn &prepared = m_report.columns.at(column);
+    // The figure as printed, so that the totals add up the rows the reader sees.
+    return prepared.value.format.printedNumber(prepared.value.formula->value(row));
 }
 
 void ListRenderer::closeGroup(int level, std::vector<Totals> &open, int lastRow)

@@ -89,6 +89,13 @@ MovementFilter movementFilterOf(const PrintParameters &parameters, const QString
     filter.vehicle = code(QStringLiteral("automezzo"), 6);
     filter.driver = code(QStringLiteral("autista"), 6);
 
+    // A period is both dates or none: the heading prints the period the rows were chosen by.
+    if (filter.from().isValid() != filter.to().isValid()) {
+        const bool toMissing = filter.from().isValid();
+        throw PrintRequestError(toMissing ? QStringLiteral("Indicare anche la data finale (\"Alla Data :\")")
+                                          : QStringLiteral("Indicare anche la data iniziale (\"dalla Data :\")"),
+                                toMissing ? QStringLiteral("adata") : QStringLiteral("dadata"));
+    }
     bool numeric = false;
     const long job = filter.job.toLong(&numeric);
     if (!filter.job.isEmpty() && (!numeric || job < 0))

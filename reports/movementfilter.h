@@ -45,9 +45,10 @@ const QStringList &movementFilterParameters();
 void addFilterParameters(QMap<QString, QString> &parameters, const MovementFilter &filter);
 
 // The filter of a request's parameters: dates through the field date rule, codes padded with
-// zeros as their fields pad them. Throws PrintRequestError for a date that is no date and for a
-// code that names nothing (which would print an empty list without saying why), and
-// db::DbError.
+// zeros as their fields pad them. Throws PrintRequestError for a date that is no date, for one
+// date without the other (naming the one missing: the heading would not say the period the rows
+// were chosen by), for a code that names nothing (which would print an empty list without
+// saying why), and db::DbError.
 MovementFilter movementFilterOf(const PrintParameters &parameters, const QString &workingYear);
 
 } // namespace reports

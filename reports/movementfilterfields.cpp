@@ -43,6 +43,7 @@ MovementFilterFields::MovementFilterFields(ProgramState &state, Dialogs &dialogs
     : QWidget(parent), m_state(state), m_dialogs(dialogs), m_opener(opener)
 {
     m_behaviour = new FieldBehaviour(m_state.workingYear, {}, this);
+    m_behaviour->setDialogs(&m_dialogs);
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
 

@@ -74,7 +74,8 @@ int copyMovements(const QSqlDatabase &report, const MovementReportRequest &reque
     QSqlQuery query = db::select(db::company(),
                                  QStringLiteral("SELECT m.NUMREG, m.datareg, m.codconto, m.IDCommessa, m.Cantiere, "
                                                 "m.automezzo, m.autista, m.OreLavorate, m.OreTrasferta, "
-                                                "m.ImportoOLEuro, m.Note, n.numdoc, n.ALFADOC, m.importoollire "
+                                                "m.ImportoOLEuro, m.Note, n.numdoc, n.ALFADOC, m.importoollire, "
+                                                "m.Importootlire, m.importooteuro, m.IdNoleggioafreddo "
                                                 "FROM ZEB_MOVIMENTI m LEFT JOIN NOLEGGIFREDDO n ON n.ID = m.IdNoleggioafreddo"
                                                 " WHERE ")
                                      + where.join(QStringLiteral(" AND ")),
@@ -93,7 +94,12 @@ int copyMovements(const QSqlDatabase &report, const MovementReportRequest &reque
         row[MovimentiTable::Autista] = textOrEmpty(query.value(6));
         row[MovimentiTable::OreLavorate] = numberOrZero(query.value(7));
         row[MovimentiTable::OreTrasferta] = numberOrZero(query.value(8));
-        row[MovimentiTable::ImportoOLEuro] = numberOrZero(query.value(9));
+        // A rental's rows (the generated days and the note's transport rows) carry their amounts
+        // in the rental columns, a movement entered by hand in the euro columns: the list prints
+        // the work and the travel amount of each, whichever it is.
+        const bool rental = query.value(16).toLongLong() > 0;
+        row[MovimentiTable::ImportoOLEuro] = numberOrZero(query.value(rental ? 13 : 9));
+        row[MovimentiTable::ImportoOTLire] = numberOrZero(query.value(rental ? 14 : 15));
         row[MovimentiTable::ImportoOLLire] = numberOrZero(query.value(13));
         row[MovimentiTable::Note] = textOrEmpty(query.value(10));
         // The delivery note of a rental's movement: its number and series.

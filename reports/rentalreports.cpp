@@ -300,6 +300,10 @@ int copyWorkReports(const QSqlDatabase &report, const MovementFilter &filter, bo
         for (const Slot &slot : std::as_const(slots)) {
             if (!filled(slot.vehicle(query)) && !filled(slot.driver(query)) && !filled(slot.slinger(query)))
                 continue;
+            // A list for one vehicle lists that vehicle's crew slots, not the other slots of the
+            // same report (the driver is chosen by the selection, by role where the list asks).
+            if (!filter.vehicle.isEmpty() && db::valueText(slot.vehicle(query)).trimmed() != filter.vehicle)
+                continue;
             Row row = header;
             row[MovimentiTable::Automezzo] = slot.vehicle(query);
             row[MovimentiTable::Autista] = slot.driver(query);
@@ -329,10 +333,27 @@ int copyRentalNotes(const QSqlDatabase &report, const MovementFilter &filter)
         where.add(QStringLiteral("datapresa BETWEEN ? AND ?"), {filter.from(), filter.to()});
     if (filter.jobNumber() > 0)
         where.add(QStringLiteral("IDCOMMESSA = ?"), {qlonglong(filter.jobNumber())});
+    // The notes of the movements listed too: a rental handed over before the period still shows
+    // its number, date and period beside its days in the period.
+    Where charged;
+    charged.add(QStringLiteral("m.IdNoleggioafreddo > 0"), {});
+    if (!filter.customer.isEmpty())
+        charged.add(QStringLiteral("m.CodConto = ?"), {filter.customer});
+    if (filter.hasPeriod())
+        charged.add(QStringLiteral("m.datareg BETWEEN ? AND ?"), {filter.from(), filter.to()});
+    if (filter.jobNumber() > 0)
+        charged.add(QStringLiteral("m.IDCommessa = ?"), {qlonglong(filter.jobNumber())});
+    if (!filter.vehicle.isEmpty())
+        charged.add(QStringLiteral("m.automezzo = ?"), {filter.vehicle});
+    if (!filter.driver.isEmpty())
+        charged.add(QStringLiteral("m.autista = ?"), {filter.driver});
+    const QString select = QStringLiteral("SELECT * FROM NOLEGGIFREDDO WHERE (") + where.clauses.join(QStringLiteral(" AND "))
+                           + QStringLiteral(") OR ID IN (SELECT m.IdNoleggioafreddo FROM FREDDO_MOVIMENTI m")
+                           + charged.text() + QLatin1Char(')');
     db::Transaction transaction(report);
     db::execute(report, QStringLiteral("DELETE FROM NoleggiFreddo"));
-    const int copied = db::copyRows(db::company(), QStringLiteral("SELECT * FROM NOLEGGIFREDDO") + where.text(),
-                                    where.values, report, QStringLiteral("NoleggiFreddo"));
+    const int copied =
+        db::copyRows(db::company(), select, where.values + charged.values, report, QStringLiteral("NoleggiFreddo"));
     transaction.commit();
     return copied;
 }

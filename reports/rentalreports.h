@@ -48,11 +48,12 @@ QString rentalFilterText(const MovementFilter &filter);
 int copyRentalMovements(const QSqlDatabase &report, const MovementFilter &filter, bool clearFirst);
 
 // One movimenti row for each filled crew slot (vehicle, driver or slinger) of each work report
-// of the filter. Returns the rows written.
+// of the filter; with a vehicle, only the slots of that vehicle. Returns the rows written.
 int copyWorkReports(const QSqlDatabase &report, const MovementFilter &filter, bool clearFirst);
 
 // The report database's NoleggiFreddo refilled with the delivery notes of the filter (customer,
-// hand-over date in the period, job). Returns the notes written.
+// hand-over date in the period, job) and those of the rental movements of the filter, whenever
+// they were handed over. Returns the notes written.
 int copyRentalNotes(const QSqlDatabase &report, const MovementFilter &filter);
 
 // The print request of the rental lists, codes 134, 137, 138, 139, 371, 372 and 600, as the

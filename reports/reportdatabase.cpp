@@ -93,6 +93,25 @@ void ensureTable(const QSqlDatabase &base, const TableDef &table)
     }
 }
 
+// A company file's own table found in the file at that path; empty when there is none. The
+// scratch tables that share a name with a company table (clienti, CANTIERI, NoleggiFreddo) do
+// not count: they are what a report database holds.
+QString companyTableIn(const QSqlDatabase &base)
+{
+    QStringList companyTables;
+    for (const TableDef &table : db::baseCatalogue())
+        companyTables << table.name;
+    for (const TableDef *table : {&db::foglilavTable(), &db::freddoFermateTable(), &db::zebParametriTable(), &db::zebAziendaTable()})
+        companyTables << table->name;
+    for (const TableDef &table : reportTables())
+        companyTables.removeIf([&](const QString &name) { return name.compare(table.name, Qt::CaseInsensitive) == 0; });
+    for (const QString &present : db::dialect::tableNames(base)) {
+        if (companyTables.contains(present, Qt::CaseInsensitive))
+            return present;
+    }
+    return QString();
+}
+
 } // namespace
 
 const QList<TableDef> &reportTables()
@@ -106,8 +125,18 @@ QSqlDatabase openReportDatabase(const QString &path)
     // An empty path would name the company database; the scratch tables never go there.
     if (path.trimmed().isEmpty())
         throw ReportError(QStringLiteral("Il percorso del database dei report non è impostato."));
+    // Refilling the scratch tables empties tables that a company file holds under the same
+    // names (its local customers, its sites, its delivery notes).
+    const QString refused = QStringLiteral("Il database dei report %1 %2: indicare un file a parte "
+                                           "nell'impostazione reports/database.");
+    const QString shown = QDir::toNativeSeparators(path);
+    if (db::hasCompany() && QFileInfo(db::company().databaseName()) == QFileInfo(path))
+        throw ReportError(refused.arg(shown, QStringLiteral("è il file aziendale aperto")));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSqlDatabase base = db::forPath(path, db::IfMissing::Create);
+    QSqlDatabase base = db::openScratch(path);
+    const QString companyTable = companyTableIn(base);
+    if (!companyTable.isEmpty())
+        throw ReportError(refused.arg(shown, QStringLiteral("è un file aziendale (contiene la tabella %1)").arg(companyTable)));
     db::Transaction transaction(base);
     for (const TableDef &table : reportTables())
         ensureTable(base, table);

@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace reports {
 namespace {
 
@@ -30,6 +32,17 @@ QString builtInResource(const QString &fileName)
     };
     const QString name = resources.value(fileName.toLower());
     return name.isEmpty() ? QString() : QStringLiteral(":/reports/definitions/") + name + QStringLiteral(".json");
+}
+
+// Boxed fields side by side on one line of a card, at most: more would leave no room to read.
+constexpr int maxCellsPerLine = 12;
+
+// A width is a share of the line; shares beyond this would add up past what a number holds.
+constexpr int maxShare = 1000000;
+
+bool isShare(const QJsonValue &value)
+{
+    return value.isDouble() && value.toDouble() > 0 && value.toDouble() <= maxShare;
 }
 
 // Reads one JSON object, refusing keys it does not know so that a misspelt key is reported
@@ -80,9 +93,21 @@ public:
         const QJsonValue v = m_object.value(key);
         if (v.isUndefined())
             return fallback;
-        if (!v.isDouble() || v.toDouble() <= 0)
-            fail(QStringLiteral("atteso un numero maggiore di zero"), key);
+        if (!isShare(v))
+            fail(QStringLiteral("atteso un numero maggiore di zero (fino a %1)").arg(maxShare), key);
         return v.toDouble();
+    }
+
+    // A count such as cells per line: a whole number from 1 to the most a page holds.
+    int count(const QString &key, int fallback, int most) const
+    {
+        const QJsonValue v = m_object.value(key);
+        if (v.isUndefined())
+            return fallback;
+        const double value = v.toDouble();
+        if (!v.isDouble() || value < 1 || value > most || value != std::floor(value))
+            fail(QStringLiteral("atteso un numero intero da 1 a %1").arg(most), key);
+        return int(value);
     }
 
     QString choice(const QString &key, const QStringList &allowed, const QString &fallback) const
@@ -180,19 +205,20 @@ SectionLayout readSection(const QJsonObject &object, const QString &where)
     if (kind == QLatin1String("campi")) {
         const Reader r(object, where, {"tipo", "titolo", "colonne", "campi"});
         section.kind = SectionLayout::Kind::Fields;
-        section.columns = int(r.number(QStringLiteral("colonne"), 2));
+        section.columns = r.count(QStringLiteral("colonne"), 2, maxCellsPerLine);
         for (const auto &[item, place] : r.objects(QStringLiteral("campi"))) {
             const Reader f(item, place, {"etichetta", "valore", "colonne"});
             section.fields.append({f.text(QStringLiteral("etichetta")), f.text(QStringLiteral("valore")),
-                                   std::min(section.columns, int(f.number(QStringLiteral("colonne"), 1)))});
+                                   std::min(section.columns, f.count(QStringLiteral("colonne"), 1, maxCellsPerLine))});
         }
     } else if (kind == QLatin1String("tabella")) {
         const Reader r(object, where, {"tipo", "titolo", "intestazioni", "larghezze", "righe", "voci", "valori"});
         section.kind = SectionLayout::Kind::Table;
         section.headers = r.texts(QStringLiteral("intestazioni"));
         for (const QJsonValue &w : r.array(QStringLiteral("larghezze"))) {
-            if (!w.isDouble() || w.toDouble() <= 0)
-                r.fail(QStringLiteral("atteso un elenco di numeri maggiori di zero"), QStringLiteral("larghezze"));
+            if (!isShare(w))
+                r.fail(QStringLiteral("atteso un elenco di numeri maggiori di zero (fino a %1)").arg(maxShare),
+                       QStringLiteral("larghezze"));
             section.widths << w.toDouble();
         }
         const QJsonArray rows = r.array(QStringLiteral("righe"));

@@ -1,5 +1,6 @@
 #include "reports/reportoutput.h"
 
+#include "reports/outputfile.h"
 #include "reports/preparedreport.h"
 #include "reports/reporterror.h"
 #include "reports/reportrenderer.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace reports {
 namespace {
@@ -46,15 +46,12 @@ void checkPdfTarget(const QString &path, const QStringList &databases)
 int writePdf(const PreparedReport &report, const QString &path, const QDate &printed, const QStringList &databases)
 {
     checkPdfTarget(path, databases);
-    const QString failed = QStringLiteral("Impossibile scrivere il file PDF:\n%1").arg(QDir::toNativeSeparators(path));
-    // Written to a temporary file beside it and renamed at the end, so a failure never leaves
-    // half a document, nor touches a document already there.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(failed);
+    // Written to a temporary file beside it and moved into place at the end, so a failure never
+    // leaves half a document, nor touches a document already there.
+    OutputFile file(path);
     int pages = 0;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.device());
         writer.setTitle(report.title);
         writer.setCreator(QStringLiteral("ZEB2019"));
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -62,13 +59,12 @@ int writePdf(const PreparedReport &report, const QString &path, const QDate &pri
         preparePage(report, writer);
         try {
             pages = renderReport(report, writer, printed);
-        } catch (const ReportError &) {
-            file.cancelWriting();
-            throw ReportError(failed);
+        } catch (const ReportError &error) {
+            throw ReportError(QStringLiteral("Impossibile scrivere il file PDF %1:\n%2")
+                                  .arg(QDir::toNativeSeparators(path), error.message()));
         }
     }
-    if (!file.commit())
-        throw ReportError(failed);
+    file.commit();
     return pages;
 }
 

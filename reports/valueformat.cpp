@@ -31,6 +31,16 @@ ValueFormat ValueFormat::parse(const QString &text)
     return format;
 }
 
+double ValueFormat::printedNumber(const FormulaValue &value) const
+{
+    double number = 0;
+    if (value.kind == V::Number)
+        number = value.number;
+    else if (value.kind == V::Text)
+        number = value.text.trimmed().toDouble();
+    return m_kind == Kind::Mask ? roundedToMask(number, m_mask) : number;
+}
+
 QString ValueFormat::numberText(double value) const
 {
     return formatNumber(value, m_mask);
@@ -54,7 +64,9 @@ QString ValueFormat::text(const FormulaValue &value) const
         return yes ? QStringLiteral("Sì") : QStringLiteral("No");
     }
     case Kind::Choice: {
-        const int index = value.kind == V::Number ? int(value.number) : value.text.trimmed().toInt();
+        // A stored number out of the list's reach names no choice (nor a whole number).
+        const bool listed = value.number > -1 && value.number < double(m_choices.size());
+        const int index = value.kind == V::Number ? (listed ? int(value.number) : -1) : value.text.trimmed().toInt();
         return m_choices.value(index);
     }
     case Kind::Mask: {

@@ -24,6 +24,9 @@ public:
     QString csvText(const FormulaValue &value) const;
 
     bool isNumber() const { return m_kind == Kind::Mask; }
+    // The number a value is printed as (rounded to the mask's decimals), for the totals: a
+    // total is the sum of the figures printed above it. 0 for a value that is no number.
+    double printedNumber(const FormulaValue &value) const;
     bool isDate() const { return m_kind == Kind::Date; }
     QString numberText(double value) const;
 

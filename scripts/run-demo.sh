@@ -10,6 +10,7 @@ build=$1
 demo_db=$(realpath -m -- "$2")
 
 if [ ! -e "$demo_db" ]; then
+    mkdir -p "$(dirname "$demo_db")"
     "$build/tools/zebadmin" demo "$demo_db"
 fi
 

@@ -11,6 +11,7 @@
 #include "reports/reportdefinition.h"
 #include "reports/reporterror.h"
 #include "reports/reportoutput.h"
+#include "tools/arguments.h"
 #include "tools/printrequests.h"
 
 #include <QDate>
@@ -26,6 +27,7 @@ struct PrintArguments {
     QString pdf;
     QString csv;
     QString day;
+    bool dayGiven = false;
     PrintRequest request;
     QString error; // why the arguments cannot be read
 };
@@ -37,7 +39,7 @@ PrintArguments readArguments(const QStringList &arguments)
         const QString &argument = arguments.at(i);
         if (!argument.startsWith(QLatin1String("--"))) {
             if (!read.path.isEmpty()) {
-                read.error = QStringLiteral("Argomento non previsto: ") + argument;
+                read.error = QStringLiteral("Argomento non previsto: ") + shownArgument(argument);
                 return read;
             }
             read.path = argument;
@@ -52,7 +54,7 @@ PrintArguments readArguments(const QStringList &arguments)
         } else if (i + 1 < arguments.size()) {
             value = arguments.at(++i);
         } else {
-            read.error = QStringLiteral("Manca il valore dell'opzione ") + argument;
+            read.error = QStringLiteral("Manca il valore dell'opzione ") + shownArgument(argument);
             return read;
         }
         name = name.toLower();
@@ -61,10 +63,12 @@ PrintArguments readArguments(const QStringList &arguments)
                      : name == QLatin1String("csv")    ? &read.csv
                      : name == QLatin1String("data")   ? &read.day
                                                        : nullptr;
-        if ((own && !own->isEmpty()) || read.request.parameters.contains(name)) {
-            read.error = QStringLiteral("Opzione ripetuta: --") + name;
+        const bool repeated = name == QLatin1String("data") ? read.dayGiven : own && !own->isEmpty();
+        if (repeated || read.request.parameters.contains(name)) {
+            read.error = QStringLiteral("Opzione ripetuta: --") + shownArgument(name);
             return read;
         }
+        read.dayGiven = read.dayGiven || name == QLatin1String("data");
         if (own)
             *own = value;
         else
@@ -142,14 +146,14 @@ int printCommand(const QStringList &arguments, QTextStream &out, QTextStream &er
             err << read.error << "\n";
         return 2;
     }
-    if (!QFileInfo(read.path).isFile()) {
-        err << "File database: " << read.path << " inesistente!\n";
-        return 1;
-    }
-    const QDate workingDay = read.day.isEmpty() ? QDate::currentDate()
-                                                : QDate::fromString(read.day, QStringLiteral("dd/MM/yyyy"));
+    const QDate workingDay = workingDayArgument(read.dayGiven, read.day);
     if (!workingDay.isValid()) {
-        err << "Data ricevuta non valida\n";
+        err << invalidDayMessage(read.day) << "\n";
+        return 2;
+    }
+    const QString problem = db::companyFileProblem(read.path);
+    if (!problem.isEmpty()) {
+        err << shownArgument(problem) << "\n";
         return 1;
     }
     const RegisteredPrint *print = findRegisteredPrint(read.request.code);
@@ -179,7 +183,7 @@ int printCommand(const QStringList &arguments, QTextStream &out, QTextStream &er
         print->prepare(state, read.request);
     } catch (const PrintRequestError &error) {
         const QString option = QStringLiteral("--") + error.parameter();
-        err << error.message();
+        err << shownArgument(error.message());
         if (!error.parameter().isEmpty() && !error.message().contains(option))
             err << " (" << option << ")";
         err << "\n";

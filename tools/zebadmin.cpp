@@ -5,11 +5,11 @@
 #include "db/newdatabase.h"
 #include "db/upgrade.h"
 #include "reports/reporterror.h"
+#include "tools/arguments.h"
 #include "tools/printcommand.h"
 #include "tools/zebadmin_genera.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -23,9 +23,10 @@ const char *const usageText =
     "                [--data GG/MM/AAAA] [parametri del codice]\n"
     "       zebadmin --help\n";
 
-int usage()
+// After any message already written to the same stream, so that the problem comes first.
+int usage(QTextStream &err)
 {
-    QTextStream(stderr) << usageText;
+    err << usageText;
     return 2;
 }
 
@@ -60,10 +61,10 @@ int run(const QStringList &args)
     QTextStream err(stderr);
     if (command == QLatin1String("stampa")) {
         const int result = printCommand(args.mid(2), out, err);
-        return result == 2 ? usage() : result;
+        return result == 2 ? usage(err) : result;
     }
     if (args.size() != 3)
-        return usage();
+        return usage(err);
     if (command == QLatin1String("init")) {
         db::createCompanyDatabase(path);
         out << "Creato " << path << "\n";
@@ -71,8 +72,9 @@ int run(const QStringList &args)
         db::createCompanyDatabase(path, [](const QSqlDatabase &base) { db::fillDemoData(base, QDate::currentDate()); });
         out << "Creato con dati dimostrativi " << path << "\n";
     } else if (command == QLatin1String("upgrade")) {
-        if (!QFileInfo(path).isFile()) {
-            err << "File database: " << path << " inesistente!\n";
+        const QString problem = db::companyFileProblem(path);
+        if (!problem.isEmpty()) {
+            err << shownArgument(problem) << "\n";
             return 1;
         }
         // An upgrade is the moment to find out that a file is damaged, before writing to it.
@@ -90,7 +92,7 @@ int run(const QStringList &args)
         const int added = db::upgradeSchema(base);
         out << "Aggiornato " << path << ": " << added << " tabelle o colonne aggiunte\n";
     } else {
-        return usage();
+        return usage(err);
     }
     return 0;
 }
@@ -115,8 +117,10 @@ int main(int argc, char *argv[])
     }
     if (asksForHelp(args))
         return help();
-    if (args.size() < 3)
-        return usage();
+    if (args.size() < 3) {
+        QTextStream err(stderr);
+        return usage(err);
+    }
     int result = 1;
     try {
         result = run(args);

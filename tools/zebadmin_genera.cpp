@@ -5,10 +5,10 @@
 #include "db/settings.h"
 #include "db/upgrade.h"
 #include "rentals/generation.h"
+#include "tools/arguments.h"
 
 #include <QCommandLineParser>
 #include <QDate>
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -27,8 +27,10 @@ const char *const help =
     "  --help             mostra questo aiuto\n"
     "\n"
     "Stampa una riga per noleggio (id, numero del DDT, righe scritte o perché è stato saltato)\n"
-    "e il totale. Esce con codice 1 se un noleggio non è stato generato (i suoi movimenti\n"
-    "restano come erano), con codice 2 se gli argomenti non sono validi.\n";
+    "e il totale. Se il file è in uso da un altro programma lo dice e attende; se non accetta\n"
+    "scritture (disco pieno, sola lettura) si ferma e lo dice una volta. Esce con codice 1 se un\n"
+    "noleggio non è stato generato o la generazione si è fermata (i movimenti dei noleggi non\n"
+    "elaborati restano come erano), con codice 2 se gli argomenti non sono validi.\n";
 
 int usage(const QString &problem)
 {
@@ -72,7 +74,7 @@ int generateCommand(const QStringList &args)
     if (!parser.parse(args)) {
         const QStringList unknown = parser.unknownOptionNames();
         return usage(unknown.isEmpty() ? QStringLiteral("Manca la data dopo --data.")
-                                       : QStringLiteral("Opzione sconosciuta: ") + unknown.first());
+                                       : QStringLiteral("Opzione sconosciuta: ") + shownArgument(unknown.first()));
     }
     if (parser.isSet(helpOption)) {
         QTextStream(stdout) << help;
@@ -82,14 +84,14 @@ int generateCommand(const QStringList &args)
         return usage(QStringLiteral("Indicare un solo file aziendale."));
 
     const QString path = parser.positionalArguments().at(1);
-    if (!QFileInfo(path).isFile()) {
-        QTextStream(stderr) << "File database: " << path << " inesistente!\n";
+    const QDate workingDate = workingDayArgument(parser.isSet(day), parser.value(day));
+    if (!workingDate.isValid())
+        return usage(invalidDayMessage(parser.value(day)));
+    const QString problem = db::companyFileProblem(path);
+    if (!problem.isEmpty()) {
+        QTextStream(stderr) << shownArgument(problem) << "\n";
         return 1;
     }
-    const QDate workingDate = parser.isSet(day) ? QDate::fromString(parser.value(day), QStringLiteral("dd/MM/yyyy"))
-                                                : QDate::currentDate();
-    if (!workingDate.isValid())
-        return usage(QStringLiteral("Data non valida: ") + parser.value(day) + QStringLiteral(" (serve GG/MM/AAAA)"));
 
     QTextStream out(stdout);
     try {
@@ -104,6 +106,10 @@ int generateCommand(const QStringList &args)
             out << outcomeLine(outcome) << "\n";
             out.flush();
         };
+        progress.waiting = [&out](const QString &why) {
+            out << "In attesa: " << why << "...\n";
+            out.flush();
+        };
         const rentals::GenerationSummary summary = rentals::generateRentals(base, ids, {workingDate, alsoZeb}, progress);
         int skipped = 0;
         for (const rentals::RentalOutcome &outcome : summary.outcomes)
@@ -113,6 +119,11 @@ int generateCommand(const QStringList &args)
                         counted(summary.rows(), "riga scritta", "righe scritte"),
                         alsoZeb ? QStringLiteral(" e in ZEB_MOVIMENTI") : QString(),
                         counted(skipped, "saltato", "saltati"), counted(summary.failed(), "non generato", "non generati"));
+        if (!summary.problem.isEmpty()) {
+            QTextStream(stderr) << "Generazione interrotta: " << summary.problem << ". I noleggi non elaborati ("
+                                << ids.size() - summary.outcomes.size() << ") hanno i movimenti di prima.\n";
+            return 1;
+        }
         return summary.failed() > 0 ? 1 : 0;
     } catch (const db::DbError &error) {
         QTextStream(stderr) << error.message() << "\n";

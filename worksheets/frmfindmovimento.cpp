@@ -53,6 +53,8 @@ FrmFindMovimento::FrmFindMovimento(ProgramState &state, Dialogs &dialogs, Opener
     m_state.searchResultName.clear();
 
     auto *behaviour = new FieldBehaviour(m_state.workingYear, {true, false}, this);
+
+    behaviour->setDialogs(&m_dialogs);
     connect(behaviour, &FieldBehaviour::fieldLeft, this, &FrmFindMovimento::fieldLeft);
     auto *parameters = new QGroupBox(QStringLiteral("Parametri ricerca :"), this);
     m_from = addField(QStringLiteral("txtFields_1"), 10, QStringLiteral("DAT"));

@@ -51,6 +51,7 @@ FrmZebMovimenti::FrmZebMovimenti(ProgramState &state, Dialogs &dialogs, Opener &
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
 
     m_behaviour = new FieldBehaviour(m_state.workingYear, {true, false}, this);
+    m_behaviour->setDialogs(&m_dialogs);
     connect(m_behaviour, &FieldBehaviour::fieldLeft, this, &FrmZebMovimenti::fieldLeft);
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
@@ -171,6 +172,9 @@ FrmZebMovimenti::FrmZebMovimenti(ProgramState &state, Dialogs &dialogs, Opener &
     connect(m_cmdupdate, &QPushButton::clicked, this, &FrmZebMovimenti::save);
     connect(m_cmddelete, &QPushButton::clicked, this, &FrmZebMovimenti::deleteOrCancel);
     connect(m_cmdclose, &QPushButton::clicked, this, &FrmZebMovimenti::leave);
+    // Cancel and exit abandon what was typed; the save checks every field itself.
+    for (QPushButton *command : {m_cmdupdate, m_cmddelete, m_cmdclose})
+        setLeavesFieldsUnchecked(command);
     auto *commands = new QHBoxLayout;
     commands->addStretch(1);
     for (QPushButton *button : {m_cmdedit, m_cmdupdate, m_cmddelete, m_cmdclose})
@@ -353,6 +357,9 @@ void FrmZebMovimenti::edit()
 void FrmZebMovimenti::save()
 {
     if (!m_editing)
+        return;
+    // A date or a figure that does not read is never saved as empty or as another value.
+    if (!m_behaviour->checkTypedValues())
         return;
     refreshTotals();
     const Movement movement = typed();

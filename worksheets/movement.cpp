@@ -136,7 +136,7 @@ std::optional<MovementRefusal> controllaMovimento(const Movement &movement)
 
 QString operatorRefusal(const QString &operatorCode, double storedWorkPrice)
 {
-    if (storedWorkPrice == 0 || operatorCode == privilegedOperator)
+    if (storedWorkPrice == 0 || operatorCode.trimmed().compare(privilegedOperator, Qt::CaseInsensitive) == 0)
         return QString();
     return QStringLiteral("Solo l'operatore 01 può modificare o cancellare un movimento con un prezzo del lavoro.");
 }

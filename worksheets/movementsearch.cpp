@@ -18,9 +18,14 @@ Statement movementSearchStatement(const MovementSearch &search)
         " FROM Qry_Movimenti WHERE Numreg > 0 AND OreLavorate > 0 AND IdFreddo IS NULL");
     const QDate from = dateFromText(search.from);
     const QDate to = dateFromText(search.to);
-    if (from.isValid() && to.isValid()) {
-        statement.sql += QStringLiteral(" AND (datareg BETWEEN ? AND ?)");
-        statement.values << from << to;
+    // One date alone is an open-ended range: from that day on, or up to it.
+    if (from.isValid()) {
+        statement.sql += QStringLiteral(" AND (datareg >= ?)");
+        statement.values << from;
+    }
+    if (to.isValid()) {
+        statement.sql += QStringLiteral(" AND (datareg <= ?)");
+        statement.values << to;
     }
     if (search.job > 0) {
         statement.sql += QStringLiteral(" AND (IDCommessa = ?)");

@@ -9,7 +9,7 @@
 namespace worksheets {
 
 struct MovementSearch {
-    QString from, to; // "dd/mm/yyyy"; the range applies only when both are whole dates
+    QString from, to; // "dd/mm/yyyy"; either alone is an open-ended range
     long job = 0;     // 0 = any
     QString customer; // empty = any
     long number = 0;  // one movement by its number ("Progressivo"); 0 = any

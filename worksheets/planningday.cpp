@@ -4,6 +4,7 @@
 #include "db/query.h"
 #include "db/transaction.h"
 #include "forms/numberformat.h"
+#include "forms/recordusage.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -11,16 +12,11 @@
 namespace worksheets {
 namespace {
 
-// A placeholder as this sheet writes it: nothing but the day, the vehicle and 0 worked hours.
-QString placeholder(const QString &m)
+// A placeholder as this sheet writes it: nothing but the day, the vehicle and 0 worked hours. A
+// zero-hour row carrying anything else (written by another screen or program) is never touched.
+QString placeholder(const char *alias)
 {
-    return QStringLiteral("(COALESCE(%1.OreLavorate, 1) = 0 AND COALESCE(%1.codconto, '') = ''"
-                          " AND COALESCE(%1.IDCommessa, 0) = 0 AND COALESCE(%1.IdNoleggioafreddo, 0) = 0"
-                          " AND NOT %1.FlagNoleggioaFreddo AND COALESCE(%1.OreTrasferta, 0) = 0"
-                          " AND COALESCE(%1.importoollire, 0) = 0 AND COALESCE(%1.Importootlire, 0) = 0"
-                          " AND COALESCE(%1.ImportoOLEuro, 0) = 0 AND COALESCE(%1.importooteuro, 0) = 0"
-                          " AND COALESCE(%1.Note, '') = '')")
-        .arg(m);
+    return placeholderMovement(QLatin1String(alias));
 }
 
 const QString shortCoded = QStringLiteral("a.SIGLABREVE > '0'");
@@ -130,7 +126,7 @@ const QStringList &planningHeaders()
 QList<QStringList> PlanningDay::rows(const QDate &day)
 {
     db::run(m_rows, {day});
-    Formatted hoursText(QStringLiteral("  #0.0"));
+    Formatted hoursText(QStringLiteral("  #0.0#"));
     Formatted amountText(QStringLiteral("#,###.00"));
     const auto amountCell = [&](const QVariant &value) {
         const double amount = value.toDouble();
@@ -139,7 +135,8 @@ QList<QStringList> PlanningDay::rows(const QDate &day)
     QList<QStringList> rows;
     while (m_rows.next()) {
         const auto text = [&](int column) { return db::valueText(m_rows.value(column)); };
-        // Hours are single-precision columns: 0.2 stored is not above 0.2.
+        // Hours are single-precision columns: 0.2 stored is not above 0.2. Quarter hours show
+        // whole ("7,25"), other hours with their one decimal ("0,3").
         const float hours = float(m_rows.value(6).toDouble());
         QString driver = text(7);
         if (m_rows.value(8).toInt() != 0)

@@ -47,6 +47,11 @@ private Q_SLOTS:
         // strictly positional: a two-digit year shifts the path into the date field
         QTest::newRow("two-digit year") << prefix + "0109/01/19<db>" << "File database: %cut inesistente!" << none
                                         << "" << "" << "";
+        // a path that holds something else than a company file is named for what it is
+        QTest::newRow("a folder") << prefix + "0109/01/2019<dir>" << "File database: <dir> è una cartella!" << none << ""
+                                  << "09/01/2019" << "";
+        QTest::newRow("an empty file") << prefix + "0109/01/2019<empty>" << "File database: <empty> è vuoto: non è un database"
+                                       << none << "" << "09/01/2019" << "";
         QTest::newRow("invalid date") << prefix + "0132/01/2019<db>" << "Data ricevuta non valida" << info << ""
                                       << "" << "";
         QTest::newRow("unknown operator") << prefix + "9909/01/2019<db>" << "Operatore inesistente: 99" << none << ""
@@ -70,7 +75,15 @@ private Q_SLOTS:
         QFETCH(QString, operatorCode);
 
         CompanyFixture fixture;
-        argument.replace(QStringLiteral("<db>"), fixture.path());
+        const QString empty = fixture.folder() + QStringLiteral("/vuoto.az");
+        QFile emptyFile(empty);
+        QVERIFY(emptyFile.open(QIODevice::WriteOnly));
+        emptyFile.close();
+        for (QString *text : {&argument, &message}) {
+            text->replace(QStringLiteral("<db>"), fixture.path());
+            text->replace(QStringLiteral("<dir>"), fixture.folder());
+            text->replace(QStringLiteral("<empty>"), empty);
+        }
         message.replace(QStringLiteral("%cut"), fixture.path().mid(2));
 
         ProgramState state;
@@ -90,6 +103,30 @@ private Q_SLOTS:
             QCOMPARE(state.workingDate, workingDate);
         if (!operatorCode.isEmpty())
             QCOMPARE(state.operatorCode, operatorCode);
+    }
+
+    // Operator codes compare without regard to letter case: the argument arrives upper-cased,
+    // the accounting suite may keep the code in lower case.
+    void operatorInAnyCase_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("given");
+
+        QTest::newRow("stored lower, given lower") << "ab" << "ab";
+        QTest::newRow("stored lower, given upper") << "ab" << "AB";
+        QTest::newRow("stored mixed") << "Ab" << "aB";
+    }
+    void operatorInAnyCase()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, given);
+        CompanyFixture fixture;
+        fixture.exec(QStringLiteral("INSERT INTO operatori (codice) VALUES (?)"), {stored});
+        ProgramState state;
+        ScriptedDialogs dialogs;
+        QVERIFY(runStartup(state, prefix + given + "09/01/2019" + fixture.path(), today, db::Settings(), dialogs));
+        QCOMPARE(dialogs.texts(), QStringList());
+        QCOMPARE(state.operatorCode, given.toUpper());
     }
 
     void validStartFillsTheState()

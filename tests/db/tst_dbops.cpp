@@ -1,9 +1,12 @@
 #include "db/connections.h"
 #include "db/copyrows.h"
 #include "db/dberror.h"
+#include "db/dialect.h"
 #include "db/newdatabase.h"
 #include "db/query.h"
+#include "db/schema.h"
 #include "db/transaction.h"
+#include "db/upgrade.h"
 #include "support/companyfixture.h"
 
 #include <QSqlError>
@@ -88,7 +91,7 @@ private Q_SLOTS:
                 both ? db::CercaValori(path, QStringLiteral("SELECT 1, 2")) : db::CercaValore(path, QStringLiteral("SELECT 1"));
                 QFAIL("a missing file was read");
             } catch (const db::DbError &error) {
-                QCOMPARE(error.message(), QStringLiteral("File database: %1 inesistente!").arg(path));
+                QCOMPARE(error.message(), QStringLiteral("File database: %1 %2").arg(path, folder ? "è una cartella!" : "inesistente!"));
             }
         }
         QCOMPARE(QFileInfo::exists(path), folder);
@@ -220,6 +223,155 @@ private Q_SLOTS:
         while (codes.next())
             kept << codes.value(0).toString();
         QCOMPARE(kept, (QStringList{"000001", "000002", "000004"}));
+    }
+
+    // What a company path holds decides what is said: never an engine's message about tables.
+    void companyFileKinds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message"); // %1 = the path; empty: opened
+        QTest::newRow("missing") << "missing" << "File database: %1 inesistente!";
+        QTest::newRow("a folder") << "folder" << "File database: %1 è una cartella!";
+        QTest::newRow("empty") << "empty" << "File database: %1 è vuoto: non è un database";
+        QTest::newRow("not a database") << "text" << "%1: il file non è un database";
+        QTest::newRow("a company file") << "company" << "";
+    }
+    void companyFileKinds()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("azienda.az"));
+        if (kind == QLatin1String("folder")) {
+            path = dir.path();
+        } else if (kind == QLatin1String("company")) {
+            db::createCompanyDatabase(path);
+            db::closeAll();
+        } else if (kind != QLatin1String("missing")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(kind == QLatin1String("text") ? QByteArray("testo qualsiasi, non un database\n") : QByteArray());
+        }
+        const QByteArray before = QFileInfo(path).isFile() ? [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }()
+                                                           : QByteArray();
+        QCOMPARE(db::companyFileProblem(path), message.startsWith(QLatin1String("File")) ? message.arg(path) : QString());
+        try {
+            db::openCompany(path);
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+            QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT codice FROM operatori")), QStringLiteral("01"));
+        } catch (const db::DbError &error) {
+            QCOMPARE(error.message(), message.arg(path));
+            QVERIFY(!db::hasCompany());
+        }
+        db::closeAll();
+        QCOMPARE(QFileInfo::exists(path), kind != QLatin1String("missing"));
+        if (QFileInfo(path).isFile() && kind != QLatin1String("company")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+        }
+    }
+
+    // A commit that cannot take the file (another program is reading it) is rolled back and
+    // told; the connection is left outside any transaction, so the next save works.
+    void failedCommitLeavesTheConnectionClean()
+    {
+        CompanyFixture fixture;
+        QSqlDatabase base = fixture.base();
+        db::dialect::setBusyTime(base, 200);
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+        reader.setDatabaseName(fixture.path());
+        QVERIFY(reader.open());
+        {
+            QSqlQuery reading(reader);
+            QVERIFY(reading.exec(QStringLiteral("BEGIN")));
+            QVERIFY(reading.exec(QStringLiteral("SELECT COUNT(*) FROM CANTIERI")) && reading.next());
+            try {
+                db::Transaction transaction(base);
+                fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'PRIMA')");
+                transaction.commit();
+                QFAIL("the commit went through while the file was being read");
+            } catch (const db::DbError &error) {
+                QVERIFY2(error.message().contains(QStringLiteral("il database è in uso da un altro programma")),
+                         qPrintable(error.message()));
+            }
+            QVERIFY(!db::dialect::inTransaction(base));
+            QVERIFY(reading.exec(QStringLiteral("COMMIT")));
+        }
+        reader.close();
+        reader = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+
+        db::Transaction again(base);
+        fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000002', 'DOPO')");
+        again.commit();
+        QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT group_concat(descrizione) FROM CANTIERI")),
+                 QStringLiteral("DOPO"));
+    }
+
+    // A savepoint never starts (and so commits) a transaction of its own, nor does a commit
+    // report as landed a transaction the engine has already ended.
+    void savepointOnlyInsideTheEnginesTransaction()
+    {
+        CompanyFixture fixture;
+        try {
+            db::Transaction transaction(fixture.base());
+            fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'A')");
+            fixture.exec("CREATE TEMP TRIGGER ends_everything BEFORE INSERT ON CANTIERI WHEN NEW.Codice = '000002' "
+                         "BEGIN SELECT RAISE(ROLLBACK, 'annullato'); END");
+            QVERIFY_THROWS_EXCEPTION(db::DbError, fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000002', 'B')"));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, db::Savepoint{fixture.base()});
+            fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000003', 'C')");
+            transaction.commit();
+            QFAIL("a transaction the engine ended was committed");
+        } catch (const db::DbError &error) {
+            QVERIFY2(error.message().contains(QStringLiteral("annullata")), qPrintable(error.message()));
+        }
+        QCOMPARE(fixture.count("CANTIERI"), 1); // the statement run outside the transaction stands alone
+        QVERIFY(!db::dialect::inTransaction(fixture.base()));
+    }
+
+    // A file already current is only read: another program writing to it for long does not
+    // keep the upgrade (the program's start) from going through. A file to upgrade waits.
+    void upgradeOfACurrentFileTakesNoWriteLock_data()
+    {
+        QTest::addColumn<bool>("current");
+        QTest::newRow("current") << true;
+        QTest::newRow("a column missing") << false;
+    }
+    void upgradeOfACurrentFileTakesNoWriteLock()
+    {
+        QFETCH(bool, current);
+        CompanyFixture fixture;
+        const db::UpgradeStep &step = db::upgradeSteps().first();
+        if (!current)
+            fixture.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(step.table, step.columns.first().name));
+        QSqlDatabase base = fixture.base();
+        db::dialect::setBusyTime(base, 200);
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        writer.setDatabaseName(fixture.path());
+        QVERIFY(writer.open());
+        {
+            QSqlQuery writing(writer);
+            QVERIFY(writing.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(writing.exec(QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'ALTRO')")));
+            if (current) {
+                QCOMPARE(db::upgradeSchema(base), 0);
+            } else {
+                try {
+                    db::upgradeSchema(base);
+                    QFAIL("the upgrade wrote while another program held the file");
+                } catch (const db::DbError &error) {
+                    QVERIFY2(error.isBusy(), qPrintable(error.message()));
+                }
+            }
+            QVERIFY(writing.exec(QStringLiteral("COMMIT")));
+        }
+        writer.close();
+        writer = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+        QCOMPARE(db::upgradeSchema(base), current ? 0 : 1);
+        QVERIFY(!db::dialect::inTransaction(base));
     }
 
     void copyRowsMatchesColumnsByName()

@@ -42,7 +42,7 @@ private Q_SLOTS:
     {
         m_dir.reset(new QTemporaryDir);
         db::closeAll();
-        m_base = db::openCompany(m_dir->filePath(QStringLiteral("old.az")));
+        m_base = db::openCompany(m_dir->filePath(QStringLiteral("old.az")), QString(), db::IfMissing::Create);
         db::createBaseTables(m_base);
     }
     void cleanup()
@@ -276,6 +276,67 @@ private Q_SLOTS:
         QCOMPARE(db::CercaValore(QString(), QStringLiteral("SELECT COUNT(*) FROM Qry_Movimenti WHERE datareg = ?"),
                                  {QDate(2019, 1, 9)}),
                  QStringLiteral("2"));
+    }
+
+    // A code held twice by a master table never repeats a movement: the day sheet, the searches
+    // and the lists count and total each movement once. A file with the earlier view, which
+    // joined the master tables, gets the view made again.
+    void qryMovimentiHasOneRowPerMovement_data()
+    {
+        QTest::addColumn<QString>("twice"); // the master row entered twice
+        QTest::addColumn<bool>("earlierView");
+
+        QTest::newRow("account") << "INSERT INTO PIACON (RifConto, RagSoc) VALUES ('01040001', 'ALFA SCAVI')" << false;
+        QTest::newRow("vehicle") << "INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE, SIGLABREVE) VALUES ('000001', 'GRU', 'A1')"
+                                 << false;
+        QTest::newRow("driver") << "INSERT INTO ZEB_AUTISTI (Codice, nominativo) VALUES ('000012', 'ROSSI')" << false;
+        QTest::newRow("account, earlier view")
+            << "INSERT INTO PIACON (RifConto, RagSoc) VALUES ('01040001', 'ALFA SCAVI')" << true;
+    }
+    void qryMovimentiHasOneRowPerMovement()
+    {
+        QFETCH(QString, twice);
+        QFETCH(bool, earlierView);
+        db::upgradeSchema(m_base);
+        if (earlierView) {
+            db::execute(m_base, QStringLiteral("DROP VIEW Qry_Movimenti"));
+            db::execute(m_base, QStringLiteral(
+                "CREATE VIEW Qry_Movimenti AS SELECT m.NUMREG AS Numreg, m.datareg AS datareg, m.codconto AS Codconto, "
+                "p.RagSoc AS RagSoc, m.OreLavorate AS OreLavorate FROM ZEB_MOVIMENTI m "
+                "LEFT JOIN PIACON p ON p.RifConto = m.codconto"));
+        }
+        db::execute(m_base, twice);
+        db::execute(m_base, twice);
+        db::execute(m_base, QStringLiteral("INSERT INTO COMMESSE (IDCOMMESSA, DESCRIZIONE) VALUES (5, 'PONTE')"));
+        db::execute(m_base, QStringLiteral("INSERT INTO ZEB_MOVIMENTI (datareg, codconto, IDCommessa, automezzo, autista, "
+                                           "OreLavorate, ImportoOLEuro) VALUES (?, '01040001', 5, '000001', '000012', 8, 100)"),
+                    {QDate(2019, 1, 9)});
+        if (earlierView)
+            QVERIFY(db::upgradeSchema(m_base) > 0);
+        QCOMPARE(db::CercaValori(QString(), QStringLiteral("SELECT COUNT(*), SUM(ImportoOLEuro) FROM Qry_Movimenti")),
+                 QStringLiteral("1|100"));
+        const QString before = schemaText(m_base);
+        QCOMPARE(db::upgradeSchema(m_base), 0);
+        QCOMPARE(schemaText(m_base), before);
+    }
+
+    // An older INTERVENTI table may leave the checklist's yes/no columns empty; its rows arrive
+    // not ticked, the ticked ones ticked.
+    void olderInterventiWithEmptyChecklist()
+    {
+        db::execute(m_base, QStringLiteral("CREATE TABLE INTERVENTI (numreg INTEGER, AUTOMEZZO VARCHAR(6), note VARCHAR(255), "
+                                           "CHKOLIO BOOLEAN, CHKFILARIA BOOLEAN)"));
+        db::execute(m_base, QStringLiteral("INSERT INTO INTERVENTI VALUES (1, '000001', 'OLIO', 1, NULL), "
+                                           "(2, '000001', 'FRENI', NULL, NULL)"));
+        QVERIFY(db::upgradeSchema(m_base) > 0);
+        QSqlQuery query = db::select(m_base, QStringLiteral("SELECT numreg, CHKOLIO, CHKFILARIA, CHKINGRAS FROM ZEB_INTERVENTI "
+                                                            "ORDER BY numreg"));
+        QStringList rows;
+        while (query.next())
+            rows << QStringLiteral("%1 %2 %3 %4").arg(query.value(0).toInt()).arg(query.value(1).toInt())
+                        .arg(query.value(2).toInt()).arg(query.value(3).toInt());
+        QCOMPARE(rows, (QStringList{"1 1 0 0", "2 0 0 0"}));
+        QCOMPARE(db::upgradeSchema(m_base), 0);
     }
 
 private:

@@ -32,13 +32,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("existing"); // "", "other" (a file not ours), "init" (a new company file),
-                                               // "truncated" (one cut in half) or "locked" (one another program writes)
+                                               // "truncated" (one cut in half), "locked" (one another program
+                                               // writes), "empty" (a file of 0 bytes), "folder" (a folder at the
+                                               // path) or "nofolder" (not even the folder of the path)
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");      // %1 = the path
         QTest::addColumn<QString>("err");
 
         QTest::newRow("init") << "init" << "" << 0 << "Creato %1\n" << "";
         QTest::newRow("init on an existing file") << "init" << "other" << 1 << "" << "Il file esiste già: %1\n";
+        QTest::newRow("init in a missing folder") << "init" << "nofolder" << 1 << "" << "La cartella %2 non esiste\n";
         QTest::newRow("demo") << "demo" << "" << 0 << "Creato con dati dimostrativi %1\n" << "";
         QTest::newRow("demo on an existing file") << "demo" << "init" << 1 << "" << "Il file esiste già: %1\n";
         QTest::newRow("upgrade of a missing file") << "upgrade" << "" << 1 << "" << "File database: %1 inesistente!\n";
@@ -48,6 +51,9 @@ private Q_SLOTS:
             << "upgrade" << "other" << 1 << "" << "%1: il file non è un database\n";
         QTest::newRow("upgrade of a truncated file")
             << "upgrade" << "truncated" << 1 << "" << "%1: il database è danneggiato\n";
+        QTest::newRow("upgrade of an empty file")
+            << "upgrade" << "empty" << 1 << "" << "File database: %1 è vuoto: non è un database\n";
+        QTest::newRow("upgrade of a folder") << "upgrade" << "folder" << 1 << "" << "File database: %1 è una cartella!\n";
         QTest::newRow("upgrade of a file in use")
             << "upgrade" << "locked" << 1 << "" << "%1: il database è in uso da un altro programma\n";
         QTest::newRow("unknown command") << "export" << "init" << 2 << ""
@@ -67,20 +73,24 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("sub/torva19.az"));
-        QByteArray before;
-        if (existing == QLatin1String("other")) {
+        if (existing != QLatin1String("nofolder"))
             QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("sub"))));
+        QByteArray before;
+        if (existing == QLatin1String("other") || existing == QLatin1String("empty")) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("not a company file");
-        } else if (!existing.isEmpty()) {
+            file.write(existing == QLatin1String("other") ? "not a company file" : "");
+        } else if (existing == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (!existing.isEmpty() && existing != QLatin1String("nofolder")) {
             QCOMPARE(zebadmin({QStringLiteral("init"), path}).exitCode, 0);
         }
         if (existing == QLatin1String("truncated")) {
             QFile file(path);
             QVERIFY(file.resize(file.size() / 2));
         }
-        if (QFile::exists(path)) {
+        const bool existed = QFileInfo::exists(path);
+        if (QFileInfo(path).isFile()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             before = file.readAll();
@@ -98,17 +108,44 @@ private Q_SLOTS:
         other.close();
         other = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
-        QCOMPARE(outcome.err, err.arg(path));
-        QCOMPARE(outcome.out, out.arg(path));
+        const QString folder = QFileInfo(path).absolutePath();
+        const auto placed = [&](QString text) {
+            return text.replace(QStringLiteral("%1"), path).replace(QStringLiteral("%2"), folder);
+        };
+        QCOMPARE(outcome.err, placed(err));
+        QCOMPARE(outcome.out, placed(out));
         QCOMPARE(outcome.exitCode, exitCode);
 
-        // A refused or failed command leaves the file as it was, or absent.
+        // A refused or failed command leaves the file as it was, or absent, and makes no folder.
         if (exitCode != 0) {
             QFile file(path);
-            QCOMPARE(file.exists(), !before.isEmpty());
-            if (file.open(QIODevice::ReadOnly))
+            QCOMPARE(QFileInfo::exists(path), existed);
+            QCOMPARE(QFileInfo::exists(folder), existing != QLatin1String("nofolder"));
+            if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
                 QCOMPARE(file.readAll(), before);
         }
+    }
+
+    // A file damaged in many places is told in one line: its first findings and how many more.
+    void widespreadDamageToldInBrief()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("danneggiato.az"));
+        QCOMPARE(zebadmin({QStringLiteral("demo"), path}).exitCode, 0);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            // The cell pointers of every third page point past the page's end.
+            for (qint64 page = 3; page < file.size() / 4096; page += 3) {
+                file.seek(page * 4096 + 8);
+                file.write(QByteArray(40, '\xff'));
+            }
+        }
+        const Outcome outcome = zebadmin({QStringLiteral("upgrade"), path});
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(outcome.err.count(u'\n'), 1);
+        QVERIFY2(outcome.err.startsWith(path + QStringLiteral(": il database è danneggiato (")), qPrintable(outcome.err));
+        QVERIFY2(outcome.err.contains(QRegularExpression(QStringLiteral("; e altri \\d+ problemi\\)\n$"))), qPrintable(outcome.err));
     }
 
     // "demo" fills the company file for today's working year, ready to be started on; two

@@ -246,6 +246,59 @@ private Q_SLOTS:
         QCOMPARE(line("txtFields_1")->text(), QStringLiteral("BETA"));
     }
 
+    // A driver or a site that movements, work reports or delivery notes use is not deleted: the
+    // message says what holds it (and, for a driver, to tick "Disabilitato"). The question names
+    // the row.
+    void deleteHeld_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("insert"); // the rows holding code 000002; none when empty
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("driver, free") << "frmautisti" << "" << "";
+        QTest::newRow("driver of a movement, third driver of another")
+            << "frmautisti" << "INSERT INTO ZEB_MOVIMENTI (autista, Autista3) VALUES ('000002', ''), ('', '000002')"
+            << "Impossibile eliminare l'autista BELLERI MAURO: è usato da 2 movimenti.\n"
+               "Per non proporlo più, spuntare \"Disabilitato\".";
+        QTest::newRow("slinger of a work report")
+            << "frmautisti" << "INSERT INTO ZEB_FOGLILAV (IMBRAC6) VALUES ('000002')"
+            << "Impossibile eliminare l'autista BELLERI MAURO: è usato da 1 rapportino.\n"
+               "Per non proporlo più, spuntare \"Disabilitato\".";
+        QTest::newRow("driver of a delivery note and a rental day")
+            << "frmautisti"
+            << "INSERT INTO NOLEGGIFREDDO (autistaacc) VALUES ('000002'); "
+               "INSERT INTO FREDDO_MOVIMENTI (autista) VALUES ('000002')"
+            << "Impossibile eliminare l'autista BELLERI MAURO: è usato da 1 movimento di noleggio e 1 DDT.\n"
+               "Per non proporlo più, spuntare \"Disabilitato\".";
+        QTest::newRow("site, free") << "frmcantieri" << "" << "";
+        QTest::newRow("site of an older work sheet")
+            << "frmcantieri" << "INSERT INTO FOGLILAV (CANTIERE) VALUES ('000002')"
+            << "Impossibile eliminare il cantiere BELLERI MAURO: è usato da 1 foglio di lavoro.";
+    }
+    void deleteHeld()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, insert);
+        QFETCH(QString, message);
+        m_form = form(screen);
+        addRow("000002", "BELLERI MAURO");
+        for (const QString &statement : insert.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+            m_fixture->exec(statement);
+        open(screen);
+        m_dialogs.answers.enqueue(true);
+        click("cmddelete");
+        if (message.isEmpty()) {
+            QCOMPARE(m_dialogs.shown.first().text,
+                     screen == QLatin1String("frmautisti") ? QStringLiteral("Vuoi proprio cancellare l'autista BELLERI MAURO ?")
+                                                           : QStringLiteral("Vuoi proprio cancellare il cantiere BELLERI MAURO ?"));
+            QCOMPARE(m_fixture->count(m_form.table), 0);
+            return;
+        }
+        QCOMPARE(m_dialogs.texts(), QStringList{message});
+        QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Attenzione!"));
+        QCOMPARE(m_fixture->count(m_form.table), 1);
+    }
+
     // A deadline type kept by some vehicle's deadline is not deleted.
     void deadlineTypeInUse()
     {

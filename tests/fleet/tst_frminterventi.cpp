@@ -142,7 +142,7 @@ private Q_SLOTS:
     void upgradedOlderFile()
     {
         QFETCH(QString, older);
-        db::openCompany(m_fixture->folder() + QStringLiteral("/vecchio.az"));
+        db::openCompany(m_fixture->folder() + QStringLiteral("/vecchio.az"), QString(), db::IfMissing::Create);
         db::createBaseTables(db::company());
         rows::vehicle(*m_fixture, "000001", "AUTOGRU 50T");
         if (!older.isEmpty())

@@ -83,6 +83,48 @@ private Q_SLOTS:
         QCOMPARE(line("txtid")->text(), QStringLiteral("000003"));
     }
 
+    // A type is written as the type table spells it, whatever the clerk typed: never padded to
+    // "000008" when the table holds "08", and a type of letters can be typed.
+    void typeAsTheTableSpellsIt_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+
+        QTest::newRow("as the table") << "08" << "08";
+        QTest::newRow("without its zero") << "8" << "08";
+        QTest::newRow("letters, lower case") << "atp" << "ATP";
+        QTest::newRow("padded in the table") << "3" << "000003";
+        QTest::newRow("not in the table: as typed") << "x9" << "X9";
+    }
+    void typeAsTheTableSpellsIt()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        m_fixture->exec("INSERT INTO Scadenze (codice, descrizione) VALUES ('08', 'REVISIONE'), ('ATP', 'ATP FRIGO')");
+        open();
+        click("cmdadd");
+        type("txtid", typed);
+        QCOMPARE(line("txtid")->text(), stored);
+        type("txtFields_1", "15092019");
+        click("cmdupdate");
+        QCOMPARE(m_dialogs.texts(), QStringList());
+        QCOMPARE(m_fixture->count("AUTOMEZZISCAD", "AUTOMEZZO = '000001' AND TIPOSCADENZA = ?", {stored}), 1);
+    }
+
+    // The type's ".." opens the search from an empty type, without a word about the code.
+    void typeSearchFromAnEmptyType()
+    {
+        m_opener.answers.insert(QStringLiteral("frmfindtabella"), [this] { m_state.searchResult = QStringLiteral("000003"); });
+        open();
+        click("cmdadd");
+        QCOMPARE(QApplication::focusWidget(), widget("txtid"));
+        QTest::mouseClick(widget<QPushButton>("cmdtrova"), Qt::LeftButton);
+        QCOMPARE(m_dialogs.texts(), QStringList());
+        QCOMPARE(m_opener.opened, QStringList{"frmfindtabella"});
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000003"));
+        QCOMPARE(label("Label2"), QStringLiteral("VERIFICA GRU"));
+    }
+
     // A type the vehicle has already is refused; another vehicle's type is not.
     void typeTaken()
     {

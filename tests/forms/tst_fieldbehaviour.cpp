@@ -1,10 +1,13 @@
 #include "forms/fieldbehaviour.h"
+#include "forms/numberformat.h"
 #include "support/scripteddialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -354,6 +357,91 @@ private Q_SLOTS:
         QCOMPARE(screen.line("code")->text(), QStringLiteral("12"));
         QCOMPARE(screen.line("date")->text(), QStringLiteral("1/2"));
         QCOMPARE(screen.line("name")->text(), QStringLiteral("12,5-3"));
+    }
+
+    // A figure pasted into a field (the decimal key is not there to turn "." into ",") is read
+    // as an Italian clerk means it, shown as read, or refused naming the field; never stored as
+    // another figure.
+    void leavingANumber_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");    // shown once left
+        QTest::addColumn<QString>("refusal"); // empty: none
+
+        QTest::newRow("price with a point") << "amount" << "1500.50" << "1500,50" << "";
+        QTest::newRow("grouped price") << "amount" << "1.250,5" << "1250,50" << "";
+        QTest::newRow("hours with a point") << "name" << "7.5" << "7,5" << "";
+        QTest::newRow("hours with a comma") << "name" << "7,25" << "7,25" << "";
+        QTest::newRow("grouped whole number") << "count" << "1.500.000" << "1500000" << "";
+        QTest::newRow("no number") << "amount" << "7,5 ore" << "7,5 ore"
+                                   << "Numero non valido nel campo \"Importo\": 7,5 ore";
+        QTest::newRow("decimals in a whole number") << "count" << "12.5" << "12.5"
+                                                    << "Numero non valido nel campo \"count\": 12.5";
+        QTest::newRow("grouped wrongly") << "name" << "1.23,5" << "1.23,5"
+                                         << "Numero non valido nel campo \"name\": 1.23,5";
+    }
+    void leavingANumber()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        Screen screen;
+        ScriptedDialogs dialogs;
+        screen.behaviour.setDialogs(&dialogs);
+        // The amount is named by its caption, the others by their name.
+        auto *caption = new QLabel(QStringLiteral("&Importo :"), &screen.dialog);
+        caption->setBuddy(screen.line("amount"));
+        setKeyFilter(screen.line("name"), KeyFilter::Decimal);
+        QLineEdit *line = screen.line(field);
+        line->setFocus();
+        QApplication::clipboard()->setText(pasted);
+        line->paste();
+        QTest::keyClick(line, Qt::Key_Tab);
+        QCOMPARE(line->text(), text);
+        QCOMPARE(dialogs.texts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(QApplication::focusWidget() == line, !refusal.isEmpty());
+        QCOMPARE(screen.behaviour.unreadableField(), refusal.isEmpty() ? nullptr : line);
+    }
+
+    // A save finds what does not read, says so and goes there; a command that abandons the
+    // record is reached without a word.
+    void typedValuesAtSave()
+    {
+        Screen screen;
+        ScriptedDialogs dialogs;
+        screen.behaviour.setDialogs(&dialogs);
+        screen.line("amount")->setText(QStringLiteral("12,5"));
+        screen.line("date")->setText(QStringLiteral("1512206"));
+        screen.line("count")->setText(QStringLiteral("x"));
+        QVERIFY(!screen.behaviour.checkTypedValues());
+        QCOMPARE(dialogs.texts(), QStringList{"Data non valida"});
+        QCOMPARE(QApplication::focusWidget(), screen.line("date"));
+        screen.line("date")->clear();
+        QVERIFY(!screen.behaviour.checkTypedValues());
+        QCOMPARE(dialogs.lastText(), QStringLiteral("Numero non valido nel campo \"count\": x"));
+        screen.line("count")->setText(QStringLiteral("3"));
+        QVERIFY(screen.behaviour.checkTypedValues());
+
+        setLeavesFieldsUnchecked(screen.button);
+        screen.line("date")->setFocus();
+        QTest::keyClicks(screen.line("date"), "1512206");
+        screen.button->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), screen.button);
+        QCOMPARE(dialogs.shown.size(), 2);
+        QCOMPARE(screen.line("date")->text(), QStringLiteral("1512206"));
+    }
+
+    // A field's length limits typing only: a figure shown wider stays whole.
+    void shownWhole()
+    {
+        Screen screen({.decodeOnLeave = true});
+        setFieldText(screen.line("amount"), QStringLiteral("1.234.567,89"));
+        QCOMPARE(screen.line("amount")->text(), QStringLiteral("1.234.567,89"));
+        QCOMPARE(readNumber(screen.line("amount")->text()), std::optional<double>(1234567.89));
+        setFieldText(screen.line("amount"), QStringLiteral("90,00"));
+        QCOMPARE(screen.line("amount")->maxLength(), 10);
     }
 
     void decodeOnLeave()

@@ -260,9 +260,15 @@ private Q_SLOTS:
         QTest::newRow("date invalid") << "DAT" << "31022019" << false << QVariant();
         QTest::newRow("whole") << "INT" << "12" << true << QVariant(qlonglong(12));
         QTest::newRow("whole empty") << "INT" << "" << true << QVariant(QMetaType(QMetaType::LongLong));
+        QTest::newRow("whole grouped") << "INT" << "1.500.000" << true << QVariant(qlonglong(1500000));
+        QTest::newRow("whole with decimals") << "INT" << "12,5" << false << QVariant();
         QTest::newRow("decimal") << "DEC=2" << "1234,5" << true << QVariant(1234.5);
         QTest::newRow("decimal two commas") << "DEC" << "1,2,3" << false << QVariant();
-        QTest::newRow("decimal grouped") << "DEC" << "1.234,5" << false << QVariant();
+        // read as an Italian clerk means it: points group thousands before a comma, a lone
+        // point is the decimal sign
+        QTest::newRow("decimal grouped") << "DEC" << "1.234,5" << true << QVariant(1234.5);
+        QTest::newRow("decimal with a point") << "DEC=2" << "1500.50" << true << QVariant(1500.5);
+        QTest::newRow("decimal grouped wrongly") << "DEC" << "1.23,5" << false << QVariant();
         QTest::newRow("decimal exponent") << "DEC" << "1e5" << false << QVariant();
         QTest::newRow("text") << "" << "abc" << true << QVariant(QStringLiteral("abc"));
         QTest::newRow("text empty") << "OBB" << "" << true << QVariant(QMetaType(QMetaType::QString));

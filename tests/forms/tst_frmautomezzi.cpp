@@ -180,6 +180,27 @@ private Q_SLOTS:
         QCOMPARE(line("txtid")->text(), QStringLiteral("000001"));
     }
 
+    // Only a vehicle without a name is left out of the list: one whose name begins with a blank
+    // or a sign is listed and found as any other, and a save names the code it wrote.
+    void everyNamedVehicleIsListed()
+    {
+        addVehicle("000001", "AUTOGRU");
+        addVehicle("000003", "   ");        // blanks only: not listed
+        addVehicle("000005", "-GRU PROVA");
+        addVehicle("000006", " PALA");
+        m_opener.answers.insert(QStringLiteral("frmfindtabella"), [this] { m_state.searchResult = QStringLiteral("000005"); });
+        open();
+        const QAbstractItemModel *model = widget<QTableView>("DBGrid1")->model();
+        QStringList listed;
+        for (int row = 0; row < model->rowCount(); ++row)
+            listed << model->index(row, 0).data().toString();
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"000001", "000005", "000006"}));
+        click("cmdfind");
+        QCOMPARE(line("txtFields_1")->text(), QStringLiteral("-GRU PROVA"));
+        QCOMPARE(m_dialogs.texts(), QStringList());
+    }
+
     void addAVehicle()
     {
         open();
@@ -339,36 +360,69 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs.shown.size(), 0);
     }
 
+    // A vehicle that movements, work reports, delivery notes, deadlines or interventions use is
+    // not deleted: they would point at nothing. The message says what holds it.
     void deleteRefused_data()
     {
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("insert"); // the row holding vehicle 000001
+        QTest::addColumn<QString>("held");
 
-        QTest::newRow("deadlines") << "AUTOMEZZISCAD" << "Impossibile eliminare questo automezzo: esistono delle scadenze";
-        QTest::newRow("movements") << "ZEB_MOVIMENTI" << "Impossibile eliminare questo automezzo: esistono dei movimenti";
+        QTest::newRow("deadline") << "INSERT INTO AUTOMEZZISCAD (AUTOMEZZO) VALUES ('000001')" << "1 scadenza";
+        QTest::newRow("movement") << "INSERT INTO ZEB_MOVIMENTI (automezzo, OreLavorate) VALUES ('000001', 8)"
+                                  << "1 movimento";
+        QTest::newRow("zero-hour movement of a customer")
+            << "INSERT INTO ZEB_MOVIMENTI (automezzo, OreLavorate, codconto) VALUES ('000001', 0, '01040001')" << "1 movimento";
+        QTest::newRow("rental day") << "INSERT INTO FREDDO_MOVIMENTI (automezzo) VALUES ('000001')" << "1 movimento di noleggio";
+        QTest::newRow("crew slot of a work report") << "INSERT INTO ZEB_FOGLILAV (AUTOM4) VALUES ('000001'), ('000001')"
+                                                    << "2 rapportini";
+        QTest::newRow("accompanying a delivery note") << "INSERT INTO NOLEGGIFREDDO (automezzoacc2_RIENTRO) VALUES ('000001')"
+                                                      << "1 DDT";
+        QTest::newRow("intervention") << "INSERT INTO INTERVENTI (AUTOMEZZO, numreg) VALUES ('000001', 1)" << "1 intervento";
     }
     void deleteRefused()
     {
-        QFETCH(QString, table);
-        QFETCH(QString, message);
+        QFETCH(QString, insert);
+        QFETCH(QString, held);
         addVehicle("000001", "AUTOGRU");
-        m_fixture->exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (AUTOMEZZO) VALUES (?)"), {"000001"});
+        m_fixture->exec(insert);
+        m_fixture->exec(QStringLiteral("INSERT INTO AUTOMEZZISCAD (AUTOMEZZO) VALUES ('000002')"));
         open();
         m_dialogs.answers.enqueue(true);
         click("cmddelete");
-        QCOMPARE(m_dialogs.texts(), QStringList{message});
+        QCOMPARE(m_dialogs.texts(),
+                 QStringList{"Impossibile eliminare l'automezzo AUTOGRU: è usato da " + held
+                             + ".\nPer non proporlo più, spuntare \"Disabilitato\"."});
         QCOMPARE(m_dialogs.shown.last().title, QStringLiteral("Attenzione!"));
         QCOMPARE(m_fixture->count("ZEB_AUTOMEZZI"), 1);
     }
 
+    // Each holder counted, in one message.
+    void deleteRefusedNamesEveryHolder()
+    {
+        addVehicle("000001", "AUTOGRU");
+        m_fixture->exec(QStringLiteral("INSERT INTO ZEB_MOVIMENTI (automezzo, OreLavorate) VALUES ('000001', 8), ('000001', 4)"));
+        m_fixture->exec(QStringLiteral("INSERT INTO AUTOMEZZISCAD (AUTOMEZZO) VALUES ('000001')"));
+        m_fixture->exec(QStringLiteral("INSERT INTO NOLEGGIFREDDO (automezzo) VALUES ('000001')"));
+        open();
+        click("cmddelete");
+        QCOMPARE(m_dialogs.lastText(), QStringLiteral("Impossibile eliminare l'automezzo AUTOGRU: è usato da 2 movimenti, "
+                                                      "1 DDT e 1 scadenza.\nPer non proporlo più, spuntare \"Disabilitato\"."));
+    }
+
+    // The question names the vehicle; the day sheet's placeholders of the vehicle (a day, 0 hours
+    // and nothing else) hold nothing and go with it.
     void remove()
     {
         addVehicle("000001", "AUTOGRU");
         m_fixture->exec(QStringLiteral("INSERT INTO AUTOMEZZISCAD (AUTOMEZZO) VALUES (?)"), {"000002"});
+        m_fixture->exec(QStringLiteral("INSERT INTO ZEB_MOVIMENTI (datareg, automezzo, OreLavorate) VALUES "
+                                       "('2019-03-12', '000001', 0), ('2019-03-13', '000001', 0), ('2019-03-12', '000002', 0)"));
         open();
         m_dialogs.answers.enqueue(true);
         click("cmddelete");
         QCOMPARE(m_dialogs.shown.first().kind, QStringLiteral("question"));
+        QCOMPARE(m_dialogs.shown.first().text, QStringLiteral("Vuoi proprio cancellare l'automezzo AUTOGRU ?"));
+        QCOMPARE(m_fixture->count("ZEB_MOVIMENTI"), 1);
         QCOMPARE(m_fixture->count("ZEB_AUTOMEZZI"), 0);
         QCOMPARE(m_dialogs.lastText(), QStringLiteral("Tabella vuota.Aggiungete un record o uscire"));
         QCOMPARE(widget<QPushButton>("cmddelete")->text(), QStringLiteral("&Cancella"));

@@ -555,6 +555,21 @@ private Q_SLOTS:
         QCOMPARE(commands(), QStringLiteral("11011100111"));
     }
 
+    // A row the screen's list leaves out is written all the same, and the message names the
+    // code written, not the one of the row shown afterwards.
+    void savedRowNotListed()
+    {
+        addSite("000001", "ROMA");
+        open();
+        click("cmdadd");
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000002"));
+        line("txtFields_1")->setText(QStringLiteral("-ROMA NORD")); // before "0": not listed here
+        click("cmdupdate");
+        QCOMPARE(stored("descrizione", "000002"), QStringLiteral("-ROMA NORD"));
+        QCOMPARE(m_dialogs.texts(), QStringList{"Non riesco a leggere record 000002"});
+        QCOMPARE(line("txtid")->text(), QStringLiteral("000001"));
+    }
+
     void failedWriteKeepsTheRecord()
     {
         open();

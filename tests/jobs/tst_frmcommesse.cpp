@@ -367,6 +367,31 @@ private Q_SLOTS:
         if (deleted)
             QCOMPARE(s.widget<QLabel>("lblid")->text(), QStringLiteral("2")); // the next job is shown
     }
+
+    // Movements and delivery notes bill a job too: it is not deleted under them.
+    void deletionRefusedByWhatBillsIt_data()
+    {
+        QTest::addColumn<QString>("insert"); // rows of job 3
+        QTest::addColumn<QString>("held");
+
+        QTest::newRow("movement") << "INSERT INTO ZEB_MOVIMENTI (IDCommessa, OreLavorate) VALUES (3, 8)" << "1 movimento";
+        QTest::newRow("delivery notes") << "INSERT INTO NOLEGGIFREDDO (IDCOMMESSA) VALUES (3), (3)" << "2 DDT";
+        QTest::newRow("rental day") << "INSERT INTO FREDDO_MOVIMENTI (IDCommessa) VALUES (3)" << "1 movimento di noleggio";
+    }
+    void deletionRefusedByWhatBillsIt()
+    {
+        QFETCH(QString, insert);
+        QFETCH(QString, held);
+        Screen s;
+        s.fixture.exec(insert);
+        s.open();
+        s.showJob(3);
+        s.dialogs.inputs.enqueue(QStringLiteral("STRALCO"));
+        s.click("cmddelete");
+        QCOMPARE(s.dialogs.texts(), QStringList{"Impossibile eliminare la commessa SCUOLA: è usata da " + held
+                                                + ".\nPer non proporla più, spuntare \"Chiusa\"."});
+        QCOMPARE(s.fixture.count(QStringLiteral("COMMESSE"), QStringLiteral("IDCOMMESSA = 3")), 1);
+    }
 };
 
 QTEST_MAIN(TestFrmCommesse)

@@ -71,6 +71,54 @@ private Q_SLOTS:
         QCOMPARE(found, keys);
     }
 
+    // A vehicle or driver whose name begins with a blank or a sign is listed as any other; one
+    // without a name (or only blanks) is not.
+    void namesBeginningWithASign_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("insert");
+
+        QTest::newRow("vehicles") << int(TableKind::Vehicles) << "INSERT INTO ZEB_AUTOMEZZI (CODICE, DESCRIZIONE) VALUES (?, ?)";
+        QTest::newRow("drivers") << int(TableKind::Drivers) << "INSERT INTO ZEB_AUTISTI (Codice, nominativo) VALUES (?, ?)";
+    }
+    void namesBeginningWithASign()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, insert);
+        CompanyFixture fixture;
+        for (const auto &[code, name] : {std::pair{"000001", "-GRU PROVA"}, {"000002", " PALA"}, {"000003", "(NUOVO)"},
+                                         {"000004", "   "}, {"000005", ""}})
+            fixture.exec(insert, {QString::fromLatin1(code), QString::fromLatin1(name)});
+        jobs::TableSearch search;
+        search.kind = kind;
+        QStringList found;
+        for (const jobs::SearchLine &line : jobs::findTableRows(search))
+            found << line.key;
+        found.sort();
+        QCOMPARE(found, (QStringList{"000001", "000002", "000003"}));
+    }
+
+    // The vehicle search tells which vehicles are out on a delivery note on the day: handed over
+    // on or before it and not back yet.
+    void vehiclesOutOnTheDay()
+    {
+        CompanyFixture fixture;
+        searchfixture::addTables(fixture);
+        fixture.exec("INSERT INTO NOLEGGIFREDDO (ID, numdoc, ALFADOC, datapresa, DATARICONSEGNA, automezzo) VALUES "
+                     "(1, 15, 'A', '2019-03-01', NULL, '000002'), (2, 16, NULL, '2019-03-01', '2019-03-12', '000005'), "
+                     "(3, 17, NULL, '2019-03-13', NULL, '000001'), (4, 18, NULL, '2019-02-01', '2019-03-20', '000001')");
+        jobs::TableSearch search;
+        search.kind = int(TableKind::Vehicles);
+        search.day = QDate(2019, 3, 12);
+        QStringList lines;
+        for (const jobs::SearchLine &line : jobs::findTableRows(search))
+            lines << line.text.simplified();
+        QCOMPARE(lines, (QStringList{"AUTOCARRO IVECO = 000002 (a noleggio: DDT 15/A)", "BETONIERA = VECCHIA = 000005",
+                                     "GRU 50 T = 000001 (a noleggio: DDT 18)"}));
+        search.day = QDate();
+        QCOMPARE(jobs::findTableRows(search).first().text.simplified(), QStringLiteral("AUTOCARRO IVECO = 000002"));
+    }
+
     void lineLayout_data()
     {
         QTest::addColumn<int>("kind");

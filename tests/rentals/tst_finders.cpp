@@ -126,8 +126,10 @@ private Q_SLOTS:
         QTest::newRow("all, by date") << QDate() << QDate() << "" << 0 << 0 << QStringList{"12", "10", "11"};
         QTest::newRow("date range") << QDate(2019, 3, 1) << QDate(2019, 3, 5) << "" << 0 << 0
                                     << QStringList{"10", "11"};
-        QTest::newRow("one date only: no range") << QDate(2019, 3, 1) << QDate() << "" << 0 << 0
-                                                 << QStringList{"12", "10", "11"};
+        QTest::newRow("from date only: that day on") << QDate(2019, 3, 1) << QDate() << "" << 0 << 0
+                                                     << QStringList{"10", "11"};
+        QTest::newRow("to date only: up to that day") << QDate() << QDate(2019, 2, 28) << "" << 0 << 0
+                                                      << QStringList{"12"};
         QTest::newRow("customer") << QDate() << QDate() << beta << 0 << 0 << QStringList{"11"};
         QTest::newRow("job") << QDate() << QDate() << "" << 7 << 0 << QStringList{"12", "10"};
         QTest::newRow("progressive number") << QDate() << QDate() << "" << 0 << 11 << QStringList{"11"};

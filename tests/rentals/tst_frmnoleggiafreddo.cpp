@@ -191,6 +191,91 @@ private Q_SLOTS:
         QCOMPARE(t.fixture.count(QStringLiteral("FREDDO_MOVIMENTI")), 0);
     }
 
+    // A mistyped date is never stored as empty: leaving the field says so and keeps the focus
+    // there, and a save refuses it. An end of rental dropped in silence would make the note an
+    // open rental, charged up to the working date.
+    void mistypedDatesAreNeverDropped_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("column");
+
+        QTest::newRow("end of rental") << 2 << "txtFields_20" << "DATARICONSEGNA";
+        QTest::newRow("planned return") << 0 << "txtFields_45" << "dataprevistariconsegna";
+        QTest::newRow("return transport") << 2 << "txtFields_48" << "DATAGENCHIUSURA";
+    }
+    void mistypedDatesAreNeverDropped()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, field);
+        QFETCH(QString, column);
+        Test t;
+        addNote(t.fixture);
+        t.open();
+        t.click(QStringLiteral("cmdedit"));
+        t.widget<QTabWidget>(QStringLiteral("tabDDT"))->setCurrentIndex(tab);
+        t.type(field, QStringLiteral("1512206"));
+        QCOMPARE(t.dialogs.texts(), QStringList{"Data non valida"});
+        QCOMPARE(t.focused(), field);
+        QCOMPARE(t.text(field), QStringLiteral("1512206"));
+
+        t.click(QStringLiteral("cmdupdate"));
+        QCOMPARE(t.dialogs.texts(), (QStringList{"Data non valida", "Data non valida"}));
+        QCOMPARE(t.focused(), field);
+        QCOMPARE(t.screen->mode(), RecordScreen::Mode::Editing);
+        QVERIFY(stored(column, 5).isNull());
+
+        t.type(field, QStringLiteral("15122019"));
+        t.click(QStringLiteral("cmdupdate"));
+        QCOMPARE(t.dialogs.shown.size(), 2);
+        QCOMPARE(stored(column, 5).toString(), QStringLiteral("2019-12-15"));
+    }
+
+    // A vehicle out on another note over any of the same days is hired again only when the
+    // clerk confirms; the day it comes back it may go out again.
+    void vehicleAlreadyOut_data()
+    {
+        QTest::addColumn<QDate>("otherEnd"); // of note 4, taken on 10/03 with the same machine
+        QTest::addColumn<QString>("question"); // empty: none asked
+
+        QTest::newRow("other note open")
+            << QDate() << "L'automezzo 000003 è già a noleggio con il DDT 4 del 10/03/2019 (presa in consegna il "
+                          "10/03/2019, non ancora rientrato).\nRegistrare comunque questo DDT?";
+        QTest::newRow("other note ends later")
+            << QDate(2019, 3, 20) << "L'automezzo 000003 è già a noleggio con il DDT 4 del 10/03/2019 (dal 10/03/2019 al "
+                                     "20/03/2019).\nRegistrare comunque questo DDT?";
+        QTest::newRow("back the day it goes out again") << QDate(2019, 3, 12) << "";
+        QTest::newRow("back before") << QDate(2019, 3, 11) << "";
+    }
+    void vehicleAlreadyOut()
+    {
+        QFETCH(QDate, otherEnd);
+        QFETCH(QString, question);
+        Test t;
+        addNote(t.fixture);
+        if (otherEnd.isValid())
+            t.fixture.exec(QStringLiteral("UPDATE NOLEGGIFREDDO SET DATARICONSEGNA = ? WHERE ID = 5"), {otherEnd});
+        t.open();
+        typeNewNote(t); // taken on 12/03 with machine 000003
+        t.click(QStringLiteral("cmdupdate"));
+        if (question.isEmpty()) {
+            QCOMPARE(t.dialogs.texts(), QStringList());
+            QCOMPARE(t.fixture.count(QStringLiteral("NOLEGGIFREDDO")), 2);
+            return;
+        }
+        QCOMPARE(t.dialogs.texts(), QStringList{question});
+        QCOMPARE(t.dialogs.shown.last().kind, QStringLiteral("question"));
+        QVERIFY(!t.dialogs.shown.last().defaultYes);
+        QCOMPARE(t.fixture.count(QStringLiteral("NOLEGGIFREDDO")), 1);
+        QCOMPARE(t.focused(), QStringLiteral("txtFields_4"));
+        QCOMPARE(t.screen->mode(), RecordScreen::Mode::Adding);
+
+        t.dialogs.answers.enqueue(true);
+        t.click(QStringLiteral("cmdupdate"));
+        QCOMPARE(t.fixture.count(QStringLiteral("NOLEGGIFREDDO")), 2);
+        QCOMPARE(t.screen->mode(), RecordScreen::Mode::Browse);
+    }
+
     // The field rules of the note: the series, a date of another year, the number proposed
     // for each series but never over a number typed.
     void fieldRules()
@@ -245,7 +330,8 @@ private Q_SLOTS:
         QCOMPARE(rentalrows::movements(QStringLiteral("ZEB_MOVIMENTI"), 5), rows);
     }
 
-    // Only the word STRALCO deletes; the note's rows go from both movement tables with it.
+    // Only the word STRALCO deletes; the note's rows go from both movement tables with it, and
+    // its rates, stops, notes and invoices.
     void deleteAsksForTheWord()
     {
         Test t;
@@ -256,6 +342,9 @@ private Q_SLOTS:
                                           "('2019-03-10', 1, 5), ('2019-03-11', 0, 5), ('2019-03-12', 0, 5), "
                                           "('2019-03-11', 0, 6)").arg(QLatin1String(table)));
         }
+        // its rates, stops, notes and invoices go with it too
+        for (const char *table : {"FREDDO_TARIFFE", "FREDDO_FERMATE", "FREDDO_NOTE", "FREDDO_FATTURE"})
+            t.fixture.exec(QStringLiteral("INSERT INTO %1 (IDFREDDO) VALUES (5), (5), (6)").arg(QLatin1String(table)));
         t.open();
         t.widget<QAbstractButton>(QStringLiteral("Data1_first"))->click();
         QCOMPARE(t.text(QStringLiteral("lblid")), QStringLiteral("5"));
@@ -274,6 +363,10 @@ private Q_SLOTS:
         QCOMPARE(t.fixture.count(QStringLiteral("FREDDO_MOVIMENTI")), 1);
         QCOMPARE(t.fixture.count(QStringLiteral("ZEB_MOVIMENTI")), 1);
         QCOMPARE(t.fixture.count(QStringLiteral("ZEB_MOVIMENTI"), QStringLiteral("IdNoleggioafreddo = 6")), 1);
+        for (const char *table : {"FREDDO_TARIFFE", "FREDDO_FERMATE", "FREDDO_NOTE", "FREDDO_FATTURE"}) {
+            QCOMPARE(t.fixture.count(QLatin1String(table), QStringLiteral("IDFREDDO = 5")), 0);
+            QCOMPARE(t.fixture.count(QLatin1String(table), QStringLiteral("IDFREDDO = 6")), 1);
+        }
         QCOMPARE(t.opener.opened, QStringList{"frmvistamovddt"});
         QCOMPARE(t.state.documentId, 5L);
     }

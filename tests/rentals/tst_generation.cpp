@@ -1,10 +1,16 @@
+#include "db/dialect.h"
 #include "rentals/generation.h"
 #include "rentals/lookups.h"
 #include "rentalrows.h"
 
+#include <QElapsedTimer>
+#include <QSqlDatabase>
 #include <QSqlRecord>
-
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 using namespace rentals;
 
@@ -244,8 +250,9 @@ private Q_SLOTS:
         QCOMPARE(summary.rows(), 2);
     }
 
-    // Every run rebuilds the same daily rows; the note's transport rows are never touched, and
-    // the general movements only when asked for.
+    // Every run rebuilds the same daily rows; the note's transport rows are never touched. The
+    // general movements get the rows when asked for, and are kept in step whenever they hold the
+    // rental's daily rows: the two tables never tell two stories.
     void repeatedRunsGiveTheSameRows()
     {
         CompanyFixture f;
@@ -262,12 +269,20 @@ private Q_SLOTS:
         QCOMPARE(rentalrows::movements(QStringLiteral("FREDDO_MOVIMENTI"), 1), expected);
         QCOMPARE(rentalrows::movements(QStringLiteral("ZEB_MOVIMENTI"), 1), expected);
 
-        // without the general movements: their rows stay as the last run with them left them
+        // not asked for the general movements, which hold the rental's daily rows: rebuilt there too
         f.exec(QStringLiteral("DELETE FROM FREDDO_FERMATE"));
         generateRentals(f.base(), {1}, on(march(12)));
-        QCOMPARE(rentalrows::dailyRows(1), (QStringList{"08/03 8 100", "09/03 0 0", "10/03 8 100", "11/03 8 100",
-                                                        "12/03 8 100"}));
-        QCOMPARE(rentalrows::movements(QStringLiteral("ZEB_MOVIMENTI"), 1), expected);
+        const QStringList rebuilt{"08/03 8 100", "09/03 0 0", "10/03 8 100", "11/03 8 100", "12/03 8 100"};
+        QCOMPARE(rentalrows::dailyRows(1), rebuilt);
+        QCOMPARE(rentalrows::dailyRows(1, QStringLiteral("ZEB_MOVIMENTI")), rebuilt);
+        QCOMPARE(rentalrows::movements(QStringLiteral("ZEB_MOVIMENTI"), 1, QStringLiteral(" AND FlagNoleggioaFreddo = 1")),
+                 QStringList{"T 07/03 8 100"});
+
+        // a rental whose daily rows were never written there gets none
+        add(f, {rentalrows::Note{.id = 2, .number = 2, .handOver = march(10)}, {}, {}, {}});
+        generateRentals(f.base(), {2}, on(march(12)));
+        QCOMPARE(rentalrows::dailyRows(2), (QStringList{"11/03 8 100", "12/03 8 100"}));
+        QCOMPARE(rentalrows::dailyRows(2, QStringLiteral("ZEB_MOVIMENTI")), QStringList());
     }
 
     // A regeneration leaves the rows as deleting and writing them all would, writing only what
@@ -403,6 +418,157 @@ private Q_SLOTS:
         QCOMPARE(rentalrows::dailyRows(3), (QStringList{"11/03 8 100", "12/03 8 100"}));
         QCOMPARE(summary.failed(), 1);
         QVERIFY(!summary.stopped);
+    }
+
+    // What a run tells is what the file holds, whatever stops it: the disk full, a file that
+    // takes no writes, the engine ending the transaction. The rentals not told keep their earlier
+    // rows, the problem is said once, and the connection is ready for the next save.
+    void refusedRunToldAsTheFileHoldsIt_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("disk full") << "full" << "spazio su disco esaurito";
+        QTest::newRow("read-only file") << "readonly" << "il database è di sola lettura";
+        QTest::newRow("transaction ended by the engine") << "ended" << "annullato";
+    }
+    void refusedRunToldAsTheFileHoldsIt()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, problem);
+        CompanyFixture f;
+        QList<long> ids;
+        for (int id = 1; id <= 12; ++id) {
+            rentalrows::note(f, {.id = id, .number = id, .handOver = QDate(2019, 1, 1)});
+            f.exec(QStringLiteral("INSERT INTO FREDDO_MOVIMENTI (datareg, OreLavorate, FlagNoleggioaFreddo, "
+                                  "IdNoleggioafreddo) VALUES ('2018-12-31', 99, 0, ?)"), {id});
+            ids << id;
+        }
+        const QStringList old{QStringLiteral("31/12 99 0")};
+        if (refusal == QLatin1String("full"))
+            f.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(db::CercaValore(QString(), QStringLiteral("PRAGMA page_count")).toInt() + 3));
+        else if (refusal == QLatin1String("readonly"))
+            f.exec(QStringLiteral("PRAGMA query_only = 1"));
+        else
+            f.exec(QStringLiteral("CREATE TEMP TRIGGER ends_the_run BEFORE INSERT ON FREDDO_MOVIMENTI "
+                                  "WHEN NEW.IdNoleggioafreddo = 7 BEGIN SELECT RAISE(ROLLBACK, 'annullato'); END"));
+
+        QList<long> told;
+        GenerationProgress progress;
+        progress.told = [&](const RentalOutcome &outcome, int, int) { told << outcome.id; };
+        const GenerationSummary summary = generateRentals(f.base(), ids, on(march(12)), progress);
+        QVERIFY(summary.stopped);
+        QVERIFY2(summary.problem.contains(problem), qPrintable(summary.problem));
+        QCOMPARE(summary.failed(), 0);
+        QList<long> outcomes;
+        for (const RentalOutcome &outcome : summary.outcomes)
+            outcomes << outcome.id;
+        QCOMPARE(told, outcomes);
+        for (const long id : ids) {
+            const int index = int(outcomes.indexOf(id));
+            if (index >= 0)
+                QCOMPARE(rentalrows::dailyRows(int(id)).size(), summary.outcomes.at(index).rows);
+            else
+                QCOMPARE(rentalrows::dailyRows(int(id)), old);
+        }
+        QVERIFY(!db::dialect::inTransaction(f.base()));
+
+        f.exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+        f.exec(QStringLiteral("PRAGMA query_only = 0"));
+        f.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.ends_the_run"));
+        const GenerationSummary again = generateRentals(f.base(), ids, on(march(12)));
+        QVERIFY(again.problem.isEmpty());
+        QCOMPARE(again.rows(), 12 * 70);
+    }
+
+    // While another program reads the file, the run's commit cannot land: the run says it waits,
+    // tries the batch again, and stops after a few tries rather than spinning.
+    void runWaitsForAReader_data()
+    {
+        QTest::addColumn<int>("readFor"); // milliseconds; 0 = until the run ends
+        QTest::newRow("the reader lets go") << 300;
+        QTest::newRow("the reader keeps the file") << 0;
+    }
+    void runWaitsForAReader()
+    {
+        QFETCH(int, readFor);
+        CompanyFixture f;
+        for (int id = 1; id <= 3; ++id)
+            rentalrows::note(f, {.id = id, .number = id});
+        QSqlDatabase base = f.base();
+        db::dialect::setBusyTime(base, 100);
+        std::atomic<bool> reading = false;
+        std::atomic<bool> runOver = false;
+        const QString path = f.path();
+        std::unique_ptr<QThread> reader(QThread::create([&] {
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+                other.setDatabaseName(path);
+                QSqlQuery query(other.open() ? other : QSqlDatabase());
+                query.exec(QStringLiteral("BEGIN"));
+                query.exec(QStringLiteral("SELECT COUNT(*) FROM NOLEGGIFREDDO"));
+                query.next();
+                reading = true;
+                QElapsedTimer held;
+                held.start();
+                while (!runOver && (readFor == 0 || held.elapsed() < readFor))
+                    QThread::msleep(5);
+                query.exec(QStringLiteral("COMMIT"));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+        }));
+        reader->start();
+        while (!reading)
+            QThread::msleep(5);
+
+        QStringList waits;
+        GenerationProgress progress;
+        progress.waiting = [&](const QString &why) { waits << why; };
+        const GenerationSummary summary = generateRentals(base, {1, 2, 3}, on(march(12)), progress);
+        runOver = true;
+        QVERIFY(reader->wait(5000));
+        QVERIFY(!waits.isEmpty());
+        QCOMPARE(waits.first(), QStringLiteral("il database è in uso da un altro programma"));
+        if (readFor > 0) {
+            QVERIFY2(summary.problem.isEmpty(), qPrintable(summary.problem));
+            QCOMPARE(summary.rows(), 6);
+        } else {
+            QCOMPARE(summary.problem, QStringLiteral("il database è in uso da un altro programma"));
+            QVERIFY(summary.stopped);
+            QVERIFY(summary.outcomes.isEmpty());
+            QCOMPARE(rentalrows::dailyRows(1), QStringList());
+            QVERIFY(waits.size() < 10);
+        }
+        QVERIFY(!db::dialect::inTransaction(base));
+        db::dialect::setBusyTime(base, db::dialect::defaultBusyMilliseconds);
+    }
+
+    // A run whose rentals are all skipped writes nothing and needs no write lock: it goes
+    // through while another program writes to the file.
+    void skippedRentalsTakeNoWriteLock()
+    {
+        CompanyFixture f;
+        for (int id = 1; id <= 3; ++id)
+            rentalrows::note(f, {.id = id, .number = id, .handOver = QDate(2008, 5, 31)});
+        QSqlDatabase base = f.base();
+        db::dialect::setBusyTime(base, 100);
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        writer.setDatabaseName(f.path());
+        QVERIFY(writer.open());
+        {
+            QSqlQuery writing(writer);
+            QVERIFY(writing.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(writing.exec(QStringLiteral("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'ALTRO')")));
+            const GenerationSummary summary = generateRentals(base, {1, 2, 3}, on(march(12)));
+            QVERIFY2(summary.problem.isEmpty(), qPrintable(summary.problem));
+            QCOMPARE(summary.outcomes.size(), 3);
+            for (const RentalOutcome &outcome : summary.outcomes)
+                QCOMPARE(int(outcome.status), int(RentalOutcome::Status::Skipped));
+            QVERIFY(writing.exec(QStringLiteral("COMMIT")));
+        }
+        writer.close();
+        writer = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+        db::dialect::setBusyTime(base, db::dialect::defaultBusyMilliseconds);
     }
 
     void rentalsOfARun()

@@ -198,6 +198,23 @@ private Q_SLOTS:
         QCOMPARE(t.opener.opened, QStringList{"frmprint"});
     }
 
+    // A file that takes no writes stops the run at once, with one message that says why.
+    void generationRefusedByTheFile()
+    {
+        RentalScreenTest<FrmFreddoGeneraMov> t;
+        rentalrows::note(t.fixture, {.id = 1, .number = 1});
+        rentalrows::note(t.fixture, {.id = 2, .number = 2});
+        t.open();
+        t.fixture.exec(QStringLiteral("PRAGMA query_only = 1"));
+        t.click(QStringLiteral("CMDGENERA"));
+        t.fixture.exec(QStringLiteral("PRAGMA query_only = 0"));
+        QCOMPARE(t.dialogs.texts(),
+                 QStringList{"Noleggi elaborati: 0 di 2. Righe generate: 0.\nGenerazione interrotta (il database è di sola "
+                             "lettura): i noleggi non elaborati hanno i movimenti di prima."});
+        QCOMPARE(int(t.dialogs.shown.last().icon), int(Dialogs::Icon::Warning));
+        QCOMPARE(column(t.widget<QTableWidget>(QStringLiteral("Grid1")), 12), (QStringList{"", ""}));
+    }
+
     // The finder lists the year's notes by its fields and hands back the chosen one.
     void noteFinder()
     {

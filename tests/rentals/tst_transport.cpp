@@ -155,18 +155,61 @@ private Q_SLOTS:
         QCOMPARE(f.count(QStringLiteral("FREDDO_MOVIMENTI"), QStringLiteral("IdNoleggioafreddo = 8")), 1);
     }
 
-    // Handed over up to 30/06/2008: no transport rows, and none left from before.
+    // Handed over up to 30/06/2008: no transport rows are written, and the rows such a note has
+    // (written before this program) are kept when it is edited.
     void noTransportForOldHandOvers()
     {
         CompanyFixture f;
         NoteTexts texts = note();
-        QCOMPARE(writeTransportMovements(f.base(), texts, 9), 1);
         texts[29] = QStringLiteral("30/06/2008");
+        texts[20] = QStringLiteral("15/07/2008");
+        for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"})
+            f.exec(QStringLiteral("INSERT INTO %1 (datareg, OreLavorate, importoollire, FlagNoleggioaFreddo, "
+                                  "IdNoleggioafreddo) VALUES ('2008-07-15', 8, 90, 1, 9)").arg(QLatin1String(table)));
         QCOMPARE(writeTransportMovements(f.base(), texts, 9), 0);
-        QCOMPARE(f.count(QStringLiteral("FREDDO_MOVIMENTI")), 0);
-        QCOMPARE(f.count(QStringLiteral("ZEB_MOVIMENTI")), 0);
+        QCOMPARE(writeNoteMovements(f.base(), texts, 9), 0);
+        for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"})
+            QCOMPARE(rentalrows::movements(QLatin1String(table), 9), QStringList{"T 15/07 8 90"});
         texts[29] = QStringLiteral("01/07/2008");
-        QCOMPARE(writeTransportMovements(f.base(), texts, 9), 1);
+        QCOMPARE(writeTransportMovements(f.base(), texts, 9), 2);
+        QCOMPARE(rentalrows::movements(QStringLiteral("ZEB_MOVIMENTI"), 9), (QStringList{"T 01/07 8 100", "T 15/07 0 0"}));
+    }
+
+    // An end of rental entered, or moved earlier, stops the charges in the same save: the daily
+    // rows from that day on leave both tables; those before it, other rentals' and the transport
+    // rows stay.
+    void endOfRentalRemovesTheDaysAfterIt_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("rows"); // of rental 9 afterwards, in either table
+
+        QTest::newRow("open") << "" << QStringList{"T 10/03 8 100", "11/03 8 100", "12/03 8 100", "13/03 8 100"};
+        QTest::newRow("ended on 12/03") << "12/03/2019"
+                                        << QStringList{"T 10/03 8 100", "11/03 8 100", "T 12/03 0 0"};
+        QTest::newRow("ended the next day") << "11/03/2019" << QStringList{"T 10/03 8 100", "T 11/03 0 0"};
+    }
+    void endOfRentalRemovesTheDaysAfterIt()
+    {
+        QFETCH(QString, end);
+        QFETCH(QStringList, rows);
+        CompanyFixture f;
+        for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"}) {
+            for (const char *values : {"('2019-03-11', 9)", "('2019-03-12', 9)", "('2019-03-13', 9)", "('2019-03-13', 8)"})
+                f.exec(QStringLiteral("INSERT INTO %1 (datareg, IdNoleggioafreddo, OreLavorate, importoollire, "
+                                      "FlagNoleggioaFreddo) VALUES %2")
+                           .arg(QLatin1String(table), QString::fromLatin1(values).replace(QLatin1Char(')'), QStringLiteral(", 8, 100, 0)"))));
+        }
+        NoteTexts texts = note();
+        texts[20] = end;
+        {
+            db::Transaction transaction(f.base());
+            writeNoteMovements(f.base(), texts, 9);
+            transaction.commit();
+        }
+        for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"}) {
+            QCOMPARE(rentalrows::movements(QLatin1String(table), 9), rows);
+            QCOMPARE(f.count(QLatin1String(table), QStringLiteral("IdNoleggioafreddo = 8")), 1);
+        }
     }
 
     // Deleting a note takes every row of its rental out of both tables, daily rows written into

@@ -56,6 +56,10 @@ FormulaFields sampleFields()
     fields.define("loop", "{@LOOP}='x'");
     fields.define("broken", "{movimenti.autista}=");
     fields.setValue("DADATA", "01/01/2019");
+    // Each field calls the one before twice: read in full where called, g25 would be 2^25 copies.
+    fields.define("g0", "{movimenti.tipolavoro}=3");
+    for (int i = 1; i <= 25; ++i)
+        fields.define(QStringLiteral("g%1").arg(i), QStringLiteral("{@g%1} and {@g%1}").arg(i - 1));
     return fields;
 }
 
@@ -165,6 +169,7 @@ private Q_SLOTS:
 
         // formula fields: the print formulas win over the definition's own
         QTest::newRow("print formula") << "{@DADATA}='01/01/2019'" << false << true;
+        QTest::newRow("fields calling fields, within reach") << "{@g8} and not {@g0}=False" << false << true;
 
         // size: as deep as the limit allows, and chains as long as one likes
         QTest::newRow("200 parentheses") << QString(200, '(') + "{movimenti.tipolavoro}=3" + QString(200, ')') << false
@@ -208,6 +213,20 @@ private Q_SLOTS:
         QTest::newRow("formula calling itself") << "{@loop}" << "richiama se stessa";
         QTest::newRow("bad formula field") << "{@broken}" << "nella formula {@broken}";
         QTest::newRow("empty field") << "{ }='1'" << "campo senza nome";
+        // fields calling fields are refused once, where the formula calls them, before they
+        // exhaust the memory
+        QTest::newRow("fields doubling 25 times") << "{movimenti.autista}='1' and {@g25}"
+                                                 << "i campi formula richiamati da {@g25} superano insieme 20000 elementi "
+                                                    "(posizione 29)";
+        QTest::newRow("fields doubling, called inside another") << "{@g24} or {@g25}"
+                                                               << "richiamati da {@g24} superano";
+        // numbers no date can hold, nor a whole number
+        QTest::newRow("year past any number") << "{movimenti.datareg} >= DATE(99999999999999999999,1,1)"
+                                              << "numero fuori misura in DATE: 99999999999999999999 (posizione 29)";
+        QTest::newRow("negative year past any number") << "DATE(-99999999999,1,1)=DATE(2019,1,1)"
+                                                       << "numero fuori misura in DATE: 99999999999 (posizione 7)";
+        QTest::newRow("month past any number") << "DATE(2019,3000000000,1)=DATE(2019,1,1)"
+                                               << "numero fuori misura in DATE: 3000000000 (posizione 11)";
         // nesting beyond the limit is refused where it passes the limit, not by a crash
         QTest::newRow("201 parentheses") << QString(201, '(') + "True" + QString(201, ')')
                                          << "formula annidata oltre 200 livelli (posizione 201)";

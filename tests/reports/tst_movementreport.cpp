@@ -88,7 +88,9 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(report, QStringLiteral("Note")), notes);
     }
 
-    // The row of a rental's movement names its delivery note; nothing is left null.
+    // The row of a rental's movement names its delivery note; nothing is left null. A rental's
+    // rows carry their amounts in the rental columns, a movement entered by hand in the euro
+    // columns: the list prints each one's own.
     void rowsWritten()
     {
         CompanyFixture fixture;
@@ -97,7 +99,7 @@ private Q_SLOTS:
         copyMovements(report, january());
         QCOMPARE(rowsOf(report, QStringLiteral("datareg, CodConto, Cliente, IDCommessa, Cantiere, automezzo, autista, "
                                                "OreLavorate, ImportoOLEuro, NUMEROFATTURA")),
-                 (QStringList{"2019-01-10 01040001 01040001 1 1 000003  8 0 12A",
+                 (QStringList{"2019-01-10 01040001 01040001 1 1 000003  8 400 12A",
                               "2019-01-12 01040002 01040002 4 4 000001 000001 5 250 ",
                               "2019-01-14 01040001 01040001 3 3 000002 000002 0 0 "}));
     }
@@ -110,7 +112,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("parameter");
         QTest::newRow("no dates") << "" << "" << "" << "Dato obbligatorio" << "dadata";
-        QTest::newRow("no end") << "01/01/2019" << "" << "" << "Dato obbligatorio" << "adata";
+        QTest::newRow("no end") << "01/01/2019" << "" << "" << "Indicare anche la data finale (\"Alla Data :\")" << "adata";
+        QTest::newRow("no start") << "" << "31/01/2019" << "" << "Indicare anche la data iniziale (\"dalla Data :\")"
+                                  << "dadata";
         QTest::newRow("not a date") << "01/13/2019" << "31/01/2019" << "" << "Data non valida: 01/13/2019" << "dadata";
         QTest::newRow("selection") << "01/01/2019" << "31/01/2019" << "tutti"
                                    << "Selezione non valida: tutti (qualsiasi, solofreddi, escludifreddi)" << "selezione";

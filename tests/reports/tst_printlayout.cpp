@@ -278,7 +278,7 @@ private Q_SLOTS:
                                                                                   "SOLLEVAMENTO", movementNote, "2.222.222,21"}
                                              << 1;
         for (const int code : {134, 137, 138, 139, 371, 372})
-            QTest::addRow("%d movements", code) << code << "" << movement + QStringList{slinger, "1.234,5", "2.469,0", "2.469.135,78"}
+            QTest::addRow("%d movements", code) << code << "" << movement + QStringList{slinger, "1.234,50", "2.469,00", "2.469.135,78"}
                                                 << 1;
         QTest::newRow("237 movements") << 237 << "" << movement + QStringList{vehicleA, vehicleB, "2.469.135,78"} << 1;
         QTest::newRow("370 day") << 370 << "" << QStringList{customer, site, vehicleA, vehicleB, movementNote, "000001"}

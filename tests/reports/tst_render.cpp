@@ -298,6 +298,22 @@ private Q_SLOTS:
         QTest::newRow("bad format")
             << 102 << "" << R"({"tabella": "ZEB_AUTOMEZZI", "colonne": [{"campo": "TARGA", "formato": "euro"}]})"
             << "formato \"euro\" non previsto";
+        // numbers past what a page (or a whole number) holds are refused where they stand
+        QTest::newRow("cells per line past any number")
+            << 102 << ""
+            << R"({"tipo": "scheda", "tabella": "ZEB_AUTOMEZZI", "sezioni": [{"tipo": "campi", "colonne": 1e300, "campi": []}]})"
+            << "sezioni[1].colonne: atteso un numero intero da 1 a 12";
+        QTest::newRow("a field spanning part of a cell")
+            << 102 << ""
+            << R"({"tipo": "scheda", "tabella": "ZEB_AUTOMEZZI", "sezioni": [{"tipo": "campi", "campi": [{"valore": "x", "colonne": 1.5}]}]})"
+            << "sezioni[1].campi[1].colonne: atteso un numero intero da 1 a 12";
+        QTest::newRow("column width past any number")
+            << 102 << "" << R"({"tabella": "ZEB_AUTOMEZZI", "colonne": [{"campo": "TARGA", "larghezza": 1e300}]})"
+            << "colonne[1].larghezza: atteso un numero maggiore di zero (fino a 1000000)";
+        QTest::newRow("table widths past any number")
+            << 102 << ""
+            << R"({"tipo": "scheda", "tabella": "ZEB_AUTOMEZZI", "sezioni": [{"tipo": "tabella", "intestazioni": ["a", "b"], "larghezze": [1e308, 1e308]}]})"
+            << "sezioni[1].larghezze: atteso un elenco di numeri maggiori di zero (fino a 1000000)";
     }
     void errors()
     {

@@ -217,6 +217,9 @@ private Q_SLOTS:
                                                     << QStringList{"FOGLIO-5", "FOGLIO-5", "FOGLIO-5"};
         QTest::newRow("sheets, vehicle and customer") << "sheets" << "" << movementrows::beta << "" << "000001" << ""
                                                       << QStringList{"FOGLIO-6"};
+        // a list for one vehicle lists its slots, not the report's other ones
+        QTest::newRow("sheets, vehicle: its slots only") << "sheets" << "" << "" << "" << "000002" << ""
+                                                         << QStringList{"FOGLIO-5"};
         QTest::newRow("sheets, period and job") << "sheets" << "15/01/2019" << "" << "3" << "" << "" << QStringList{};
     }
     void refillFilters()
@@ -255,8 +258,11 @@ private Q_SLOTS:
             QTest::addRow("choice %d", choice) << 130 + choice << january + QStringList{"scelta", QString::number(choice)}
                                                << "Questa stampa non è attiva" << "scelta";
         QTest::newRow("by vehicle without a period") << 134 << QStringList() << "Dato obbligatorio" << "dadata";
-        QTest::newRow("work type without an end") << 139 << QStringList{"dadata", "01/01/2019"} << "Dato obbligatorio"
-                                                  << "adata";
+        // one date without the other: the message names the one missing
+        QTest::newRow("work type without an end") << 139 << QStringList{"dadata", "01/01/2019"}
+                                                  << "Indicare anche la data finale (\"Alla Data :\")" << "adata";
+        QTest::newRow("summary with only an end") << 137 << QStringList{"adata", "31/01/2019"}
+                                                  << "Indicare anche la data iniziale (\"dalla Data :\")" << "dadata";
         QTest::newRow("not a date") << 134 << QStringList{"dadata", "31022019", "adata", "31/03/2019"}
                                     << "Data non valida: 31022019" << "dadata";
         QTest::newRow("unknown customer") << 137 << QStringList{"cliente", "01049999"} << "Cliente inesistente: 01049999"
@@ -350,6 +356,9 @@ private Q_SLOTS:
                                          << QStringList{"FOGLIO-5", "FOGLIO-6"};
         QTest::newRow("4, unpaid only") << 4 << "u" << "" << "" << 0 << 0 << 134 << QStringList{"FOGLIO-5"}
                                         << QStringList{"FOGLIO-6", "NOLO-10"};
+        QTest::newRow("4, one vehicle: its crew slots only") << 4 << "" << "000002" << "" << 0 << 0 << 134
+                                                             << QStringList{"FOGLIO-5", "BETONIERA", "VERDI GINO"}
+                                                             << QStringList{"ROSSI MARIO", "BIANCHI LUCA", "NOLO-10"};
         QTest::newRow("4, one driver") << 4 << "" << "" << "000003" << 0 << 0 << 134
                                        << QStringList{"NOLO-BETA", "FOGLIO-5", "VERDI GINO"}
                                        << QStringList{"NOLO-10", "FOGLIO-6", "ROSSI MARIO"};
@@ -360,7 +369,8 @@ private Q_SLOTS:
                                        << QStringList{"Fogli noleggi per cliente, cantiere e automezzo", "FOGLIO-6"}
                                        << QStringList{"NOLO-10"};
         QTest::newRow("7, summary by DDT") << 7 << "d" << "" << "" << 0 << 0 << 600
-                                           << QStringList{"Riepilogo noleggi a freddo per DDT", "DDT 12 A del 09/01/2019"}
+                                           << QStringList{"Riepilogo noleggi a freddo per DDT", "Cliente 01040001 - ALFA SCAVI",
+                                                          "DDT 12 A del 09/01/2019"}
                                            << QStringList{"NOLO-10", "FOGLIO-5"};
         QTest::newRow("8, driver or slinger") << 8 << "" << "" << "000002" << int(Role::Both) << 0 << 138
                                               << QStringList{"Movimenti autista / imbracatore", "FOGLIO-5", "FOGLIO-6"}

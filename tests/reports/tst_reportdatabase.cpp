@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace reports;
 
 namespace {
@@ -84,6 +86,56 @@ private Q_SLOTS:
         CompanyFixture fixture;
         QVERIFY_THROWS_EXCEPTION(ReportError, openReportDatabase(QStringLiteral("  ")));
         QVERIFY(!db::hasTable(db::company(), QStringLiteral("TMP_PlanningAUT")));
+    }
+
+    // A report database that is a company file would have its local customers, sites and
+    // delivery notes emptied and replaced: it is refused, and that file stays as it was.
+    void companyFileRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the company file") << "same" << "è il file aziendale aperto";
+        QTest::newRow("the company file by another spelling") << "spelling" << "è il file aziendale aperto";
+        QTest::newRow("another company's file") << "copy" << "è un file aziendale (contiene la tabella";
+        QTest::newRow("a second name of the company file") << "link" << "è un file aziendale (contiene la tabella";
+    }
+    void companyFileRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        CompanyFixture fixture;
+        fillCompany(fixture);
+        fixture.exec("INSERT INTO CANTIERI (Codice, descrizione) VALUES ('000001', 'CANTIERE')");
+        fixture.exec("INSERT INTO clienti (codice, \"ragione soc\") VALUES ('000001', 'CLIENTE LOCALE')");
+        fixture.exec("INSERT INTO NOLEGGIFREDDO (ID, NUMDOC, ANNDOC) VALUES (1, 1, 2019)");
+        QString path = fixture.path();
+        if (kind == QLatin1String("spelling")) {
+            path = fixture.folder() + QStringLiteral("/./") + QFileInfo(fixture.path()).fileName();
+        } else if (kind == QLatin1String("copy")) {
+            path = fixture.folder() + QStringLiteral("/altra.az");
+            QVERIFY(QFile::copy(fixture.path(), path));
+        } else if (kind == QLatin1String("link")) {
+            path = fixture.folder() + QStringLiteral("/collegamento.az");
+            QVERIFY(::link(QFile::encodeName(fixture.path()).constData(), QFile::encodeName(path).constData()) == 0);
+        }
+        const auto counts = [&] {
+            const QSqlDatabase file = kind == QLatin1String("copy") ? db::forPath(path) : fixture.base();
+            return QList<int>{countRows(file, QStringLiteral("NOLEGGIFREDDO")), countRows(file, QStringLiteral("CANTIERI")),
+                              countRows(file, QStringLiteral("clienti")), countRows(file, QStringLiteral("COMMESSE"))};
+        };
+        const QList<int> before = counts();
+        QCOMPARE(before, (QList<int>{1, 1, 1, 2}));
+        for (const bool vehicles : {false, true}) {
+            try {
+                vehicles ? exportVehicles(path) : exportMasterData(path, QStringLiteral("0104")).clienti;
+                QFAIL("a company file was taken for the report database");
+            } catch (const ReportError &error) {
+                QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+                QVERIFY2(error.message().contains(QStringLiteral("reports/database")), qPrintable(error.message()));
+            }
+        }
+        QCOMPARE(counts(), before);
+        QVERIFY(!db::hasTable(fixture.base(), QStringLiteral("TMP_PlanningAUT")));
     }
 
     void masterDataExport()

@@ -162,7 +162,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::newRow("a list that is not active") << 5 << "01/01/2019" << "Questa stampa non è attiva" << "Combo1";
-        QTest::newRow("no period") << 8 << "" << "Dato obbligatorio" << "txtFields_0";
+        QTest::newRow("no start of the period") << 8 << "" << "Indicare anche la data iniziale (\"dalla Data :\")"
+                                                << "txtFields_0";
     }
     void rentalScreenRefuses()
     {
@@ -282,7 +283,7 @@ private Q_SLOTS:
         QCOMPARE(m_printed, QStringList{"237|01/01/2019|31/01/2019|"});
         line(screen.get(), "txtFields_1")->clear();
         control<QPushButton>(screen.get(), "Command1")->click();
-        QCOMPARE(m_dialogs.texts(), QStringList{"Dato obbligatorio"});
+        QCOMPARE(m_dialogs.texts(), QStringList{"Indicare anche la data finale (\"Alla Data :\")"});
         QCOMPARE(QApplication::focusWidget(), line(screen.get(), "txtFields_1"));
         QCOMPARE(m_printed.size(), 1);
     }

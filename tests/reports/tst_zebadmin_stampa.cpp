@@ -152,6 +152,62 @@ private Q_SLOTS:
             QVERIFY2(!text.contains(absent), qPrintable(absent + " in:\n" + text));
     }
 
+    // On a disk with too little room left, an output is refused with the reason, the tool ends
+    // with an error, and the file already there stays whole. The disk is a small one of the
+    // test's own, mounted where only the tool run for it sees it.
+    void fullDiskKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("room"); // bytes left free
+        QTest::newRow("PDF") << "pdf" << 8192;
+        QTest::newRow("CSV") << "csv" << 0;
+    }
+    void fullDiskKeepsTheEarlierFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, room);
+        CompanyFixture fixture;
+        movementrows::all(fixture);
+        const QStringList request{"stampa", fixture.path(), "--codice", "237", "--dadata", "01/01/2019", "--adata", "31/01/2019"};
+        const QString good = fixture.folder() + QStringLiteral("/buono.") + kind;
+        QVERIFY(zebadmin(request + QStringList{QStringLiteral("--") + kind, good}).exitCode == 0);
+        const QString disk = fixture.folder() + QStringLiteral("/disco");
+        const QString results = fixture.folder() + QStringLiteral("/esito");
+        QVERIFY(QDir().mkpath(disk) && QDir().mkpath(results));
+
+        QStringList tool{QStringLiteral(ZEBADMIN)};
+        for (const QString &argument : request + QStringList{QStringLiteral("--") + kind, disk + QStringLiteral("/uscita.") + kind})
+            tool << QLatin1Char('\'') + argument + QLatin1Char('\'');
+        const QString script = QStringLiteral(
+            "mount -t tmpfs -o size=1m zebtest '%1' || exit 97\n"
+            "cp '%2' '%1/uscita.%3'\n"
+            "dd if=/dev/zero of='%1/riempimento' bs=4096 2>/dev/null\n"
+            "truncate -s -%4 '%1/riempimento'\n"
+            "%5 > '%6/out' 2> '%6/err'\n"
+            "echo $? > '%6/rc'\n"
+            "cmp -s '%2' '%1/uscita.%3' && echo intatto > '%6/kept'\n"
+            "ls -A '%1' > '%6/files'\n")
+                                   .arg(disk, good, kind).arg(room).arg(tool.join(u' '), results);
+        QProcess sandbox;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        sandbox.setProcessEnvironment(environment);
+        sandbox.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), script});
+        if (!sandbox.waitForFinished(60000) || sandbox.exitStatus() != QProcess::NormalExit || sandbox.exitCode() == 97
+            || !QFileInfo::exists(results + QStringLiteral("/rc")))
+            QSKIP("no disk of the test's own can be mounted here");
+        const auto read = [&](const char *name) {
+            QFile file(results + QLatin1Char('/') + QLatin1String(name));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QCOMPARE(read("rc").trimmed(), QStringLiteral("1"));
+        QVERIFY2(read("err").contains(QStringLiteral("spazio su disco esaurito")), qPrintable(read("err")));
+        QCOMPARE(read("out"), QString());
+        QCOMPARE(read("kept").trimmed(), QStringLiteral("intatto"));
+        QCOMPARE(read("files").split(u'\n', Qt::SkipEmptyParts), (QStringList{"riempimento", "uscita." + kind}));
+    }
+
     // The same rows as a CSV file, read back; nothing but a CSV is written over.
     void csv()
     {
@@ -218,6 +274,26 @@ private Q_SLOTS:
             QVERIFY2(!text.contains(absent), qPrintable(absent + " in:\n" + text));
     }
 
+    // The day's rental movements print the accompanying transfer rows' hours and amounts too,
+    // and count them in the totals; hours with their two decimals.
+    void dayListWithTransfers()
+    {
+        CompanyFixture fixture;
+        addFleet(fixture);
+        addRental(fixture);
+        fixture.exec("INSERT INTO FREDDO_MOVIMENTI (datareg, codconto, IDCommessa, automezzo, autista, OreLavorate, "
+                     "OreTrasferta, importoollire, Importootlire, Note, FlagNoleggioaFreddo, IdNoleggioafreddo) VALUES "
+                     "('2019-03-11', '01040001', 7, '000001', '000002', 0, 2.25, 0, 130.5, 'TRASPORTO', 1, 1)");
+        const QString pdf = fixture.folder() + QStringLiteral("/giorno.pdf");
+        const Run run = zebadmin(QStringList{"stampa", fixture.path(), "--pdf", pdf, "--codice", "370", "--dadata", "11/03/2019"});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out, QStringLiteral("Creato %1: 1 pagina, 2 righe stampate\n").arg(pdf));
+        const QString text = pdfText(pdf).simplified();
+        for (const QString &expected : {"TRASPORTO", "Ore trasf.", "Imp. trasf.", "2,25", "130,50", "8,00", "100,00"})
+            QVERIFY2(text.contains(expected), qPrintable(expected + " in:\n" + text));
+        QVERIFY2(text.contains("Totale generale (2 righe) 8,00 100,00 2,25 130,50"), qPrintable(text));
+    }
+
     void failures_data()
     {
         QTest::addColumn<QStringList>("arguments"); // "<db>" and "<pdf>" stand for the fixture's files
@@ -282,6 +358,17 @@ private Q_SLOTS:
         QTest::newRow("repeated option")
             << QStringList{"stampa", "<db>", "--codice", "102", "--pdf", "<pdf>", "--dadata", "0101", "--dadata", "0201"} << 2
             << "Opzione ripetuta: --dadata";
+        QTest::newRow("working date not GG/MM/AAAA")
+            << QStringList{"stampa", "<db>", "--codice", "102", "--pdf", "<pdf>", "--data", "2019-01-15"} << 2
+            << "Data non valida: 2019-01-15 (serve GG/MM/AAAA)";
+        QTest::newRow("control characters in a value")
+            << QStringList{"stampa", "<db>", "--codice", "102", "--pdf", "<pdf>", "--dadata", "\x1b[2J0101"} << 1
+            << "Data non valida: \\x1b[2J0101 (--dadata)";
+        QTest::newRow("control characters in an option")
+            << QStringList{"stampa", "<db>", "--codice", "102", "--pdf", "<pdf>", "--a\x1b[2J", "1", "--a\x1b[2J", "1"} << 2
+            << "Opzione ripetuta: --a\\x1b[2j";
+        QTest::newRow("a folder") << QStringList{"stampa", "<dir>", "--codice", "102", "--pdf", "<pdf>"} << 1
+                                  << "File database: <dir> è una cartella!";
     }
     void failures()
     {
@@ -293,9 +380,16 @@ private Q_SLOTS:
         const QString pdf = fixture.folder() + QStringLiteral("/uscita.pdf");
         arguments.replaceInStrings(QStringLiteral("<db>"), fixture.path());
         arguments.replaceInStrings(QStringLiteral("<pdf>"), pdf);
+        arguments.replaceInStrings(QStringLiteral("<dir>"), fixture.folder());
+        message.replace(QStringLiteral("<dir>"), fixture.folder());
         const Run run = zebadmin(arguments);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        // what is wrong comes first, before any usage text, and a value is echoed without its
+        // control characters
+        if (run.err.contains(QLatin1String("Uso:")) && !message.startsWith(QLatin1String("Uso:")))
+            QVERIFY2(run.err.indexOf(message) < run.err.indexOf(QLatin1String("Uso:")), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QChar(0x1b)), qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(pdf));
     }
 

@@ -80,7 +80,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("found");
         QTest::newRow("everything entered by hand") << "" << "" << "" << "" << "" << QStringList{"4", "2", "3"};
         QTest::newRow("a range typed as digits") << "10032019" << "1203" << "" << "" << "" << QStringList{"2"};
-        QTest::newRow("only from: no filter") << "12032019" << "" << "" << "" << "" << QStringList{"4", "2", "3"};
+        QTest::newRow("only from: that day on") << "12032019" << "" << "" << "" << "" << QStringList{"3"};
         QTest::newRow("customer") << "" << "" << rows::beta << "" << "" << QStringList{"3"};
         QTest::newRow("job padded") << "" << "" << "" << "1" << "" << QStringList{"2"};
         QTest::newRow("movement number") << "" << "" << "" << "" << "4" << QStringList{"4"};

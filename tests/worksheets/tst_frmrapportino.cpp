@@ -4,6 +4,7 @@
 #include "support/screentest.h"
 #include "worksheets/frmrapportino.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QSqlQuery>
@@ -151,6 +152,69 @@ private Q_SLOTS:
         QCOMPARE(row.value("NUMFAT").toString(), QStringLiteral("0"));
         // the names beside the codes are the master tables' own: the report does not copy them
         QVERIFY(row.value("DESCRAUTOMEZZO1").isNull());
+    }
+
+    // A figure pasted or typed is stored as the clerk meant it: a pasted "7.5" is seven and a
+    // half hours, a pasted "1500.50" fifteen hundred and a half, an amount of millions is shown
+    // and stored whole. A text that is no number is refused naming its field.
+    void figuresAsTheClerkMeantThem_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("pasted"); // empty: typed instead
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("stored");
+
+        QTest::newRow("hours pasted with a point") << "txtFields_4" << "ORELAV1" << "7.5" << "" << "7,5" << 7.5;
+        QTest::newRow("hours with two decimals") << "txtFields_6" << "ORETRA1" << "" << "7,25" << "7,25" << 7.25;
+        QTest::newRow("amount pasted with a point") << "txtFields_7" << "IMPLAV1" << "1500.50" << "" << "1.500,50" << 1500.5;
+        QTest::newRow("amount pasted grouped") << "txtFields_8" << "IMPTRA1" << "1.250,50" << "" << "1.250,50" << 1250.5;
+        QTest::newRow("millions typed") << "txtFields_7" << "IMPLAV1" << "" << "1234567,89" << "1.234.567,89" << 1234567.89;
+        QTest::newRow("slinger's amount pasted") << "txtFields_28" << "IMPIMB1" << "90.5" << "" << "90,50" << 90.5;
+    }
+    void figuresAsTheClerkMeantThem()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, column);
+        QFETCH(QString, pasted);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        openNew();
+        type("txtFields_2", "1040001");
+        type("txtFields_5", "1");
+        if (pasted.isEmpty()) {
+            type(field, typed);
+        } else {
+            line(field)->setFocus();
+            line(field)->selectAll();
+            QApplication::clipboard()->setText(pasted);
+            line(field)->paste();
+            QTest::keyClick(line(field), Qt::Key_Return);
+        }
+        QCOMPARE(line(field)->text(), shown);
+        click("cmdupdate");
+        QCOMPARE(m_dialogs.texts(), QStringList());
+        const QVariantMap row = storedRow(*m_fixture, QStringLiteral("ANNREG = 2019 AND NUMREG = 58"));
+        QCOMPARE(row.value(column).toDouble(), stored);
+    }
+
+    void notANumber()
+    {
+        openNew();
+        type("txtFields_2", "1040001");
+        type("txtFields_5", "1");
+        line("txtFields_4")->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("8 ore"));
+        line("txtFields_4")->paste();
+        QTest::keyClick(line("txtFields_4"), Qt::Key_Return);
+        QCOMPARE(m_dialogs.texts(), QStringList{"Numero non valido nel campo \"Ore lavorate 1\": 8 ore"});
+        QCOMPARE(QApplication::focusWidget(), line("txtFields_4"));
+        click("cmdupdate");
+        QCOMPARE(m_dialogs.texts().size(), 2);
+        QCOMPARE(m_dialogs.texts().last(), m_dialogs.texts().first());
+        QCOMPARE(m_fixture->count(QStringLiteral("ZEB_FOGLILAV"), QStringLiteral("NUMREG = 58")), 0);
     }
 
     // The checks of a save, in their order; nothing is written when one fails.

@@ -4,6 +4,7 @@
 #include "worksheets/frmzeb_movimenti.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QtTest>
@@ -101,6 +102,45 @@ private Q_SLOTS:
     }
 
     // Missing values, in the checks' order: only the last failing check is told.
+    // Figures pasted into the movement mean what the clerk meant: a price "1500.50" is fifteen
+    // hundred and a half, hours "7.5" seven and a half; a text that is no number is refused
+    // naming its field, and never saved as 0.
+    void pastedFigures_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<double>("stored"); // -1: refused
+
+        QTest::newRow("work price") << "txtFields_7" << "1500.50" << "ImportoOLEuro" << 1500.5;
+        QTest::newRow("travel price grouped") << "txtFields_12" << "1.250,50" << "importooteuro" << 1250.5;
+        QTest::newRow("driver's hours") << "txtFields_8" << "7.5" << "OreLavorate" << 7.5;
+        QTest::newRow("travel hours") << "txtFields_3" << "2.25" << "OreTrasferta" << 2.25;
+        QTest::newRow("no price") << "txtFields_7" << "150 euro" << "ImportoOLEuro" << -1.0;
+    }
+    void pastedFigures()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, column);
+        QFETCH(double, stored);
+        openNew();
+        fillComplete();
+        line(field)->setFocus();
+        line(field)->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        line(field)->paste();
+        click("cmdupdate");
+        if (stored < 0) {
+            QCOMPARE(m_dialogs.texts(), QStringList{"Numero non valido nel campo \"Prezzo totale lavoro\": 150 euro"});
+            QCOMPARE(QApplication::focusWidget(), line(field));
+            QCOMPARE(movements(), 0);
+            return;
+        }
+        QCOMPARE(m_dialogs.texts(), QStringList());
+        QCOMPARE(m_fixture->count("ZEB_MOVIMENTI", column + QStringLiteral(" = ?"), {stored}), 1);
+    }
+
     void checks_data()
     {
         QTest::addColumn<QStringList>("skipped");

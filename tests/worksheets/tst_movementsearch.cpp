@@ -39,12 +39,15 @@ private Q_SLOTS:
 
         QTest::newRow("nothing") << "" << "" << 0 << "" << 0 << base + order << QVariantList();
         QTest::newRow("both dates") << "01/03/2019" << "31/03/2019" << 0 << "" << 0
-                                    << base + " AND (datareg BETWEEN ? AND ?)" + order
+                                    << base + " AND (datareg >= ?) AND (datareg <= ?)" + order
                                     << QVariantList{QDate(2019, 3, 1), QDate(2019, 3, 31)};
-        // dates that are not both complete are no filter
-        QTest::newRow("only from") << "01/03/2019" << "" << 0 << "" << 0 << base + order << QVariantList();
-        QTest::newRow("only to") << "" << "31/03/2019" << 0 << "" << 0 << base + order << QVariantList();
-        QTest::newRow("short date") << "1/3/2019" << "31/03/2019" << 0 << "" << 0 << base + order << QVariantList();
+        // one date alone is an open-ended range
+        QTest::newRow("only from") << "01/03/2019" << "" << 0 << "" << 0 << base + " AND (datareg >= ?)" + order
+                                   << QVariantList{QDate(2019, 3, 1)};
+        QTest::newRow("only to") << "" << "31/03/2019" << 0 << "" << 0 << base + " AND (datareg <= ?)" + order
+                                 << QVariantList{QDate(2019, 3, 31)};
+        QTest::newRow("short date") << "1/3/2019" << "31/03/2019" << 0 << "" << 0 << base + " AND (datareg <= ?)" + order
+                                    << QVariantList{QDate(2019, 3, 31)};
         QTest::newRow("job") << "" << "" << 12 << "" << 0 << base + " AND (IDCommessa = ?)" + order << QVariantList{12LL};
         QTest::newRow("customer") << "" << "" << 0 << "01040001" << 0 << base + " AND (Codconto = ?)" + order
                                   << QVariantList{"01040001"};
@@ -53,7 +56,7 @@ private Q_SLOTS:
         QTest::newRow("movement number") << "" << "" << 0 << "" << 57 << base + " AND (Numreg = ?)" + order
                                          << QVariantList{57LL};
         QTest::newRow("everything") << "01/03/2019" << "31/03/2019" << 3 << "01040002" << 9
-                                    << base + " AND (datareg BETWEEN ? AND ?) AND (IDCommessa = ?) AND (Codconto = ?) AND (Numreg = ?)"
+                                    << base + " AND (datareg >= ?) AND (datareg <= ?) AND (IDCommessa = ?) AND (Codconto = ?) AND (Numreg = ?)"
                                            + order
                                     << QVariantList{QDate(2019, 3, 1), QDate(2019, 3, 31), 3LL, "01040002", 9LL};
     }
@@ -82,7 +85,8 @@ private Q_SLOTS:
         // 7 names rental 0, that is none: it was entered by hand
         QTest::newRow("all, by date then number") << "" << "" << 0 << "" << QStringList{"4", "2", "7", "9", "3"};
         QTest::newRow("range") << "10/03/2019" << "12/03/2019" << 0 << "" << QStringList{"2", "7", "9"};
-        QTest::newRow("only from") << "12/03/2019" << "" << 0 << "" << QStringList{"4", "2", "7", "9", "3"};
+        QTest::newRow("only from: that day on") << "12/03/2019" << "" << 0 << "" << QStringList{"3"};
+        QTest::newRow("only to: up to that day") << "" << "11/03/2019" << 0 << "" << QStringList{"4", "2", "7", "9"};
         QTest::newRow("customer") << "" << "" << 0 << rows::beta << QStringList{"3"};
         QTest::newRow("job") << "" << "" << 1 << "" << QStringList{"4", "2", "7", "9"};
         QTest::newRow("nothing found") << "" << "" << 4 << rows::alfa << QStringList();

@@ -123,6 +123,36 @@ private Q_SLOTS:
             QVERIFY(f.count("ZEB_MOVIMENTI", "datareg = ? AND automezzo = ?", {day, QString::fromLatin1(code)}) > 0);
     }
 
+    // A zero-hour row written by another screen or program, beside the vehicle's own movement of
+    // the day: only what the sheet itself would have written (the day, the vehicle, 0 hours) is
+    // a spent placeholder.
+    void zeroHourRowCarryingAnythingIsKept_data()
+    {
+        QTest::addColumn<QVariantMap>("columns");
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("nothing else: spent") << QVariantMap() << false;
+        QTest::newRow("first driver") << QVariantMap{{"autista", "000012"}} << true;
+        QTest::newRow("third driver") << QVariantMap{{"Autista3", "000012"}} << true;
+        QTest::newRow("a driver's hours") << QVariantMap{{"ORELAV2", 3.5}} << true;
+        QTest::newRow("work description") << QVariantMap{{"DESCRIZIONELAVORO", "SCARICO"}} << true;
+        QTest::newRow("group") << QVariantMap{{"Gruppo", "A"}} << true;
+        QTest::newRow("sheet year") << QVariantMap{{"fOGLIOANNO", 2019}} << true;
+        QTest::newRow("customer") << QVariantMap{{"Cliente", "0001"}} << true;
+        QTest::newRow("site") << QVariantMap{{"Cantiere", "3"}} << true;
+    }
+    void zeroHourRowCarryingAnythingIsKept()
+    {
+        QFETCH(QVariantMap, columns);
+        QFETCH(bool, kept);
+        Fleet fleet;
+        const CompanyFixture &f = fleet.fixture;
+        movement(f, day, "000002", {{"OreLavorate", 8}, {"codconto", "01040001"}, {"IDCommessa", 3}});
+        const long written = movement(f, day, "000002", columns);
+        prepareDay(day);
+        QCOMPARE(f.count("ZEB_MOVIMENTI", "NUMREG = ?", {qlonglong(written)}), kept ? 1 : 0);
+    }
+
     void preparedDayWritesNothing()
     {
         Fleet fleet;
@@ -195,7 +225,7 @@ private Q_SLOTS:
         QTest::newRow("vehicle without short code: its name") << QVariantMap{{"automezzo", "000002"}}
                                                               << QStringList{"AUTOCARRO", "000002", "", "", "", "", "", "", "", ""};
         QTest::newRow("unknown vehicle and job") << QVariantMap{{"automezzo", "000099"}, {"IDCommessa", 77}, {"OreLavorate", 12.25}}
-                                                 << QStringList{"", "000099", "", "", "  12,3", "", "", "", "", ""};
+                                                 << QStringList{"", "000099", "", "", "  12,25", "", "", "", "", ""};
     }
     void cells()
     {
