@@ -286,42 +286,49 @@ private Q_SLOTS:
     }
 
     // A regeneration leaves the rows as deleting and writing them all would, writing only what
-    // changed since the last run: nothing at all for a rental that did not change.
+    // changed since the last run: nothing at all for a rental that did not change. The general
+    // movements, which hold the rentals' rows, are kept in step alike when they are not asked for.
     void regenerationWritesWhatChanged_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QVariantList>("values");
         QTest::addColumn<bool>("writes");
-        QTest::newRow("nothing") << "" << QVariantList{} << false;
+        QTest::addColumn<bool>("zebAsked");
+        QTest::newRow("nothing") << "" << QVariantList{} << false << true;
+        QTest::newRow("nothing, general movements not asked") << "" << QVariantList{} << false << false;
+        QTest::newRow("a stop, general movements not asked")
+            << "INSERT INTO FREDDO_FERMATE (IDFREDDO, DATA, NOTE) VALUES (1, ?, 'GUASTO')" << QVariantList{march(12)} << true
+            << false;
         QTest::newRow("a rate from the 11th: amount and hours")
             << "INSERT INTO FREDDO_TARIFFE (IDFREDDO, DADATA, ADATA, TARIFFA, ORE) VALUES (1, ?, ?, 90, 6)"
-            << QVariantList{march(11), march(11)} << true;
+            << QVariantList{march(11), march(11)} << true << true;
         QTest::newRow("a stop: 0 hours and its note") << "INSERT INTO FREDDO_FERMATE (IDFREDDO, DATA, NOTE) VALUES (1, ?, 'GUASTO')"
-                                                      << QVariantList{march(12)} << true;
+                                                      << QVariantList{march(12)} << true << true;
         QTest::newRow("a cancelled day: its row goes")
-            << "INSERT INTO FREDDO_FERMATE (IDFREDDO, DATA, NOTE) VALUES (1, ?, 'CANCELLATO')" << QVariantList{march(9)} << true;
+            << "INSERT INTO FREDDO_FERMATE (IDFREDDO, DATA, NOTE) VALUES (1, ?, 'CANCELLATO')" << QVariantList{march(9)} << true << true;
         QTest::newRow("returned earlier: the days after go")
-            << "UPDATE NOLEGGIFREDDO SET DATARICONSEGNA = ? WHERE ID = 1" << QVariantList{march(10)} << true;
+            << "UPDATE NOLEGGIFREDDO SET DATARICONSEGNA = ? WHERE ID = 1" << QVariantList{march(10)} << true << true;
         QTest::newRow("another vehicle on the note") << "UPDATE NOLEGGIFREDDO SET automezzo = '000009' WHERE ID = 1"
-                                                     << QVariantList{} << true;
+                                                     << QVariantList{} << true << true;
         QTest::newRow("another customer") << "UPDATE NOLEGGIFREDDO SET CODCONTO = '01040002' WHERE ID = 1" << QVariantList{}
-                                          << true;
+                                          << true << true;
         QTest::newRow("a row's note emptied by hand") << "UPDATE ZEB_MOVIMENTI SET Note = NULL WHERE datareg = ?"
-                                                      << QVariantList{march(10)} << true;
+                                                      << QVariantList{march(10)} << true << true;
         QTest::newRow("a row given a price by hand")
             << "UPDATE ZEB_MOVIMENTI SET ImportoOLEuro = 50, Autista2 = '000001' WHERE datareg = ?" << QVariantList{march(11)}
-            << true;
+            << true << true;
         QTest::newRow("a day written twice") << "INSERT INTO FREDDO_MOVIMENTI (datareg, OreLavorate, FlagNoleggioaFreddo, "
                                                 "IdNoleggioafreddo) VALUES (?, 8, 0, 1)"
-                                             << QVariantList{march(11)} << true;
+                                             << QVariantList{march(11)} << true << true;
         QTest::newRow("a row of a day not given") << "UPDATE FREDDO_MOVIMENTI SET datareg = ? WHERE datareg = ?"
-                                                  << QVariantList{march(20), march(11)} << true;
+                                                  << QVariantList{march(20), march(11)} << true << true;
     }
     void regenerationWritesWhatChanged()
     {
         QFETCH(QString, change);
         QFETCH(QVariantList, values);
         QFETCH(bool, writes);
+        QFETCH(bool, zebAsked);
         CompanyFixture f;
         // Thursday 07/03 to Tuesday 12/03, Saturdays not charged, a note on the 10th.
         add(f, {rentalrows::Note{.handOver = march(7), .noSaturday = true}, {}, {}, {{march(10), "CONSEGNA RICAMBI"}}});
@@ -334,7 +341,7 @@ private Q_SLOTS:
             f.exec(change, values);
 
         const int before = totalChanges(f);
-        const GenerationSummary summary = generateRentals(f.base(), {1, 2}, on(march(12), true));
+        const GenerationSummary summary = generateRentals(f.base(), {1, 2}, on(march(12), zebAsked));
         QCOMPARE(totalChanges(f) > before, writes);
         QCOMPARE(summary.failed(), 0);
         const QStringList freddo = wholeRows(f, QStringLiteral("FREDDO_MOVIMENTI"));
