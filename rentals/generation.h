@@ -38,7 +38,7 @@ struct RentalOutcome {
     long id = 0;
     QString number;          // the note's number and series: "12/A"
     Status status = Status::Written;
-    int rows = 0;            // written into FREDDO_MOVIMENTI
+    int rows = 0;            // its daily rows in FREDDO_MOVIMENTI after the run
     QString reason;          // why it was skipped or failed
 };
 
@@ -53,12 +53,12 @@ public:
     DailyGeneration(const DailyGeneration &) = delete;
     DailyGeneration &operator=(const DailyGeneration &) = delete;
 
-    // Whether run() writes anything for the rental, found by reading alone: a run whose
-    // rentals are all skipped takes no write lock.
+    // Whether run() may write for the rental, found by reading alone: a run whose rentals are
+    // all skipped takes no write lock.
     bool writes(long rentalId);
 
     // Rebuilds one rental as a unit of the write transaction open on the connection: its rows
-    // are all rewritten, or left as they were with a Failed outcome. A failure of the file as a
+    // are all brought in step, or left as they were with a Failed outcome. A failure of the file as a
     // whole (full, read-only, in use), or one after which the engine no longer holds the
     // transaction, is thrown (DbError): the transaction's earlier work is lost with it.
     RentalOutcome run(long rentalId);
