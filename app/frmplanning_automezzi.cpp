@@ -2,6 +2,7 @@
 
 #include "app/daybar.h"
 #include "app/planninggridmodel.h"
+#include "db/connections.h"
 #include "forms/datetext.h"
 #include "forms/dialogs.h"
 #include "forms/fieldrules.h"
@@ -9,6 +10,7 @@
 #include "forms/opener.h"
 #include "forms/program_state.h"
 #include "forms/screenparts.h"
+#include "forms/textcelldelegate.h"
 #include "forms/windowplace.h"
 #include "jobs/customerjobs.h"
 #include "reports/printpreparation.h"
@@ -73,6 +75,15 @@ FrmPlanningAutomezzi::FrmPlanningAutomezzi(ProgramState &state, Dialogs &dialogs
     m_grid->setFocus();
 }
 
+FrmPlanningAutomezzi::~FrmPlanningAutomezzi() = default;
+
+worksheets::PlanningDay &FrmPlanningAutomezzi::planningDay()
+{
+    if (!m_day)
+        m_day = std::make_unique<PlanningDay>(db::company());
+    return *m_day;
+}
+
 QWidget *FrmPlanningAutomezzi::buildDayBar()
 {
     m_dayBar = new DayBar(m_state, m_opener, {QStringLiteral("&Seleziona una data"), QStringLiteral("&Aggiorna")}, this);
@@ -90,6 +101,8 @@ void FrmPlanningAutomezzi::setUpGrid()
     m_model = new PlanningGridModel(this);
     m_grid->setModel(m_model);
     setUpRowView(m_grid);
+    // Hundreds of rows are painted at every day switch.
+    m_grid->setItemDelegate(new TextCellDelegate(m_grid));
     m_grid->verticalHeader()->hide();
     m_grid->setWordWrap(false);
     m_grid->horizontalHeader()->setStretchLastSection(false);
@@ -171,7 +184,7 @@ void FrmPlanningAutomezzi::showDay(const QString &day, bool prepare)
     m_dayBar->setDay(day);
     if (prepare) {
         const QDate date = dateFromText(day);
-        guardedStep(m_dialogs, objectName() + QStringLiteral(".PreparaGiorno"), [&] { prepareDay(date); });
+        guardedStep(m_dialogs, objectName() + QStringLiteral(".PreparaGiorno"), [&] { planningDay().prepare(date); });
     }
     fillGrid();
 }
@@ -181,7 +194,7 @@ void FrmPlanningAutomezzi::fillGrid()
     const QString day = m_dayBar->day();
     setWindowTitle(QStringLiteral("Rapportini del giorno : ") + day + QStringLiteral(" - ") + NomeGiorno(day));
     QList<QStringList> rows;
-    guardedStep(m_dialogs, objectName() + QStringLiteral(".Grid2"), [&] { rows = planningRows(dateFromText(day)); });
+    guardedStep(m_dialogs, objectName() + QStringLiteral(".Grid2"), [&] { rows = planningDay().rows(dateFromText(day)); });
     m_model->setRows(std::move(rows));
 }
 

@@ -2,12 +2,17 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class DayBar;
 class Dialogs;
 class Opener;
 class PlanningGridModel;
 class QTableView;
 struct ProgramState;
+namespace worksheets {
+class PlanningDay;
+}
 
 // The vehicle day sheet "Planning Automezzi": every movement of a day, with a placeholder row
 // for each vehicle of the fleet, from which movements are opened, added and printed.
@@ -17,6 +22,7 @@ class FrmPlanningAutomezzi final : public QDialog {
 
 public:
     FrmPlanningAutomezzi(ProgramState &state, Dialogs &dialogs, Opener &opener, QWidget *parent = nullptr);
+    ~FrmPlanningAutomezzi() override;
 
     // Shows a "dd/mm/yyyy" day, its rows prepared first when asked.
     void showDay(const QString &day, bool prepare);
@@ -31,6 +37,7 @@ private:
     void openMovement();
     void printSheet();
     int selectedRow() const;
+    worksheets::PlanningDay &planningDay();
 
     ProgramState &m_state;
     Dialogs &m_dialogs;
@@ -38,4 +45,5 @@ private:
     DayBar *m_dayBar = nullptr;
     QTableView *m_grid = nullptr;
     PlanningGridModel *m_model = nullptr;
+    std::unique_ptr<worksheets::PlanningDay> m_day;
 };

@@ -17,7 +17,10 @@ void PlanningGridModel::setRows(QList<QStringList> rows)
 
 QString PlanningGridModel::cell(int row, int column) const
 {
-    return m_rows.value(row).value(column);
+    // Read in place: the cells are read for every row each time the columns are fitted.
+    if (row < 0 || row >= m_rows.size())
+        return QString();
+    return m_rows.at(row).value(column);
 }
 
 int PlanningGridModel::rowCount(const QModelIndex &parent) const

@@ -1,6 +1,7 @@
 // Times the daily rental generation on 200 open rentals over a year (about 73,000 rows into each
 // movement table), side by side with the floor for those writes: the same rows inserted through
-// one prepared statement per table in one transaction. Also the regeneration of one rental, the
+// one prepared statement per table in one transaction; the regeneration of rentals unchanged and
+// of rentals whose every charged day has a new price. Also the regeneration of one rental, the
 // common case of the generation screen.
 //
 //   bench_generation [FOLDER]   the work file goes into FOLDER (a temporary folder by default)
@@ -61,6 +62,20 @@ void addRentals(const QSqlDatabase &base)
         for (int n = 0; n < 3; ++n)
             db::run(dayNote, {id, yearStart.addDays(100 + n * 50 + id % 7), QStringLiteral("MACCHINA SPOSTATA")});
     }
+    transaction.commit();
+}
+
+// New prices and hours for every charged day of the rentals (all of them, or the one given):
+// the note's daily amount and hours, and its rates.
+void reprice(const QSqlDatabase &base, long id = 0)
+{
+    const auto of = [&](const char *key) { return id > 0 ? QStringLiteral(" WHERE %1 = ?").arg(QLatin1String(key)) : QString(); };
+    const QVariantList values = id > 0 ? QVariantList{qlonglong(id)} : QVariantList{};
+    db::Transaction transaction(base);
+    db::execute(base, QStringLiteral("UPDATE NOLEGGIFREDDO SET CostoAutomezzo = CostoAutomezzo + 1, "
+                                     "OreAutomezzo = OreAutomezzo + 0.5") + of("ID"), values);
+    db::execute(base, QStringLiteral("UPDATE FREDDO_TARIFFE SET TARIFFA = TARIFFA + 1, ORE = ORE + 0.5") + of("IDFREDDO"),
+                values);
     transaction.commit();
 }
 
@@ -163,20 +178,27 @@ void runBenchmark(const QSqlDatabase &base)
     };
 
     // Alternating, so that both see the same state of the machine.
-    Times generation, regeneration, floor, floorAgain;
+    Times generation, regeneration, repriced, floor, floorAgain;
     int rows = 0;
     for (int run = 0; run < runs; ++run) {
         clearMovements(base);
         generation.time([&] { rows = rentals::generateRentals(base, allRentals(), options).rows(); });
         regeneration.time([&] { rentals::generateRentals(base, allRentals(), options); });
+        reprice(base);
+        repriced.time([&] { rentals::generateRentals(base, allRentals(), options); });
         const QList<QVariantList> written = writtenRows(base);
         floorAgain.time([&] { insertRows(base, written, true); });
         clearMovements(base);
         floor.time([&] { insertRows(base, written); });
     }
-    Times single;
+    Times single, singleRepriced;
     for (int run = 0; run < 50; ++run)
         single.time([&] { rentals::generateRentals(base, {1 + run % rentalCount}, options); });
+    for (int run = 0; run < 50; ++run) {
+        const long id = 1 + run % rentalCount;
+        reprice(base, id);
+        singleRepriced.time([&] { rentals::generateRentals(base, {id}, options); });
+    }
 
     out() << "Noleggi: " << rentalCount << ", righe per tabella: " << rows << " (FREDDO_MOVIMENTI e ZEB_MOVIMENTI)\n";
     out() << "Mediana di " << runs << " prove, tempo reale e tempo di processore (min tra parentesi):\n";
@@ -194,12 +216,15 @@ void runBenchmark(const QSqlDatabase &base)
               << "\n";
     };
     line("Generazione, tabelle vuote", generation);
-    line("Rigenerazione (cancella e riscrive)", regeneration);
+    line("Rigenerazione, noleggi invariati", regeneration);
+    line("Rigenerazione dopo nuovi prezzi e ore (ogni giorno addebitato)", repriced);
     line("Stesse righe: un INSERT preparato per tabella, una transazione", floor);
     line("Stesse righe cancellate e reinserite, una transazione", floorAgain);
     ratio("Rapporto generazione / inserimento", generation, floor);
     ratio("Rapporto rigenerazione / cancellazione e inserimento", regeneration, floorAgain);
-    line("Rigenerazione di un noleggio (50 prove)", single);
+    ratio("Rapporto con nuovi prezzi / cancellazione e inserimento", repriced, floorAgain);
+    line("Rigenerazione di un noleggio invariato (50 prove)", single);
+    line("Rigenerazione di un noleggio con nuovi prezzi e ore (50 prove)", singleRepriced);
 }
 
 } // namespace

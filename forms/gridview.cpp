@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
@@ -53,6 +55,7 @@ protected:
 private:
     void schedule();
     void rowsChanged();
+    int widestCell(int column) const;
     void headingClicked(int column);
     void sortRows();
     // A cell too narrow for its text shows the whole text as its tooltip.
@@ -162,12 +165,21 @@ void GridKeeper::sortRows()
 void GridKeeper::fit()
 {
     QHeaderView *header = m_view->horizontalHeader();
-    const int available = m_view->viewport()->width();
+    int available = m_view->viewport()->width();
     QList<int> shown;
+    bool stretched = false;
     for (int visual = 0; visual < header->count(); ++visual) {
         const int column = header->logicalIndex(visual);
-        if (!header->isSectionHidden(column))
-            shown.append(column);
+        if (header->isSectionHidden(column))
+            continue;
+        // A column the header stretches over the room left is not measured: its heading stays
+        // whole.
+        if (header->sectionResizeMode(column) == QHeaderView::Stretch) {
+            available -= std::max(header->sectionSizeHint(column), m_minimum.value(column));
+            stretched = true;
+            continue;
+        }
+        shown.append(column);
     }
     if (shown.isEmpty() || available <= 0)
         return;
@@ -176,12 +188,13 @@ void GridKeeper::fit()
     int total = 0;
     for (const int column : std::as_const(shown)) {
         least[column] = std::max(header->sectionSizeHint(column), m_minimum.value(column));
-        need[column] = std::max(least[column], static_cast<const QAbstractItemView *>(m_view)->sizeHintForColumn(column));
+        need[column] = std::max(least[column], widestCell(column));
         total += need[column];
     }
     QHash<int, int> width = need;
     if (total <= available) {
-        width[shown.last()] += available - total;
+        if (!stretched)
+            width[shown.last()] += available - total;
     } else {
         // The narrow columns keep their width; the wide ones share the room left equally, none
         // below its heading.
@@ -204,6 +217,57 @@ void GridKeeper::fit()
     for (const int column : std::as_const(shown))
         header->resizeSection(column, width[column]);
     m_fitting = false;
+}
+
+// The width a column's widest cell needs, as the view measures it. Measuring a cell lays its
+// text out, which for every cell of a day sheet (550 rows) took longer than reading the rows:
+// the texts are ranked by the sum of their characters' advances (each character measured once)
+// and only the few widest are measured.
+int GridKeeper::widestCell(int column) const
+{
+    constexpr qsizetype measured = 3;
+    const QAbstractItemModel *model = m_view->model();
+    const QModelIndex root = m_view->rootIndex();
+    const int rows = model->rowCount(root);
+    const QFontMetricsF metrics(m_view->font());
+    std::array<qreal, 256> latin;
+    latin.fill(-1);
+    QHash<char16_t, qreal> others;
+    const auto advance = [&](QChar c) {
+        const char16_t code = c.unicode();
+        if (code < latin.size()) {
+            qreal &width = latin[code];
+            if (width < 0)
+                width = metrics.horizontalAdvance(c);
+            return width;
+        }
+        auto found = others.constFind(code);
+        if (found == others.cend())
+            found = others.insert(code, metrics.horizontalAdvance(c));
+        return *found;
+    };
+    // The widest so far, widest first.
+    QList<std::pair<qreal, int>> widest;
+    widest.reserve(measured + 1);
+    for (int row = 0; row < rows; ++row) {
+        if (m_view->isRowHidden(row))
+            continue;
+        const QString text = model->index(row, column, root).data().toString();
+        qreal width = 0;
+        for (const QChar c : text)
+            width += advance(c);
+        if (widest.size() == measured && width <= widest.last().first)
+            continue;
+        const auto at = std::find_if(widest.begin(), widest.end(), [&](const auto &entry) { return entry.first < width; });
+        widest.insert(at, {width, row});
+        if (widest.size() > measured)
+            widest.removeLast();
+    }
+    int hint = 0;
+    for (const auto &[width, row] : std::as_const(widest))
+        hint = std::max(hint, m_view->sizeHintForIndex(model->index(row, column, root)).width());
+    // The grid line is part of the column.
+    return m_view->showGrid() ? hint + 1 : hint;
 }
 
 bool GridKeeper::eventFilter(QObject *watched, QEvent *event)

@@ -12,7 +12,8 @@ class QTableWidget;
 // What every list of rows does, once setUpRowView() has set it up:
 // - its columns are sized to their content and to the room there is: the short ones (codes,
 //   dates, amounts) whole, the long ones sharing what is left, the last one taking any room to
-//   spare, so that no empty column pushes the others out of sight; a column the user widened
+//   spare, so that no empty column pushes the others out of sight; columns the header stretches
+//   (QHeaderView::Stretch) share the room the others leave instead; a column the user widened
 //   keeps its width until the rows change; a cell too narrow for its text shows the whole text
 //   as its tooltip;
 // - a click on a column heading sorts the rows by that column, a second click reverses them

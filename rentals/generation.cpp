@@ -4,7 +4,7 @@
 #include "db/dialect.h"
 #include "db/query.h"
 #include "db/transaction.h"
-#include "rentals/movements.h"
+#include "rentals/dailyrows.h"
 
 #include <QElapsedTimer>
 
@@ -18,8 +18,6 @@ QDate storedDate(const QVariant &value)
 {
     return value.isNull() ? QDate() : QDate::fromString(value.toString().left(10), Qt::ISODate);
 }
-
-const QString dailyRows = QStringLiteral(" WHERE IdNoleggioafreddo = ? AND FlagNoleggioaFreddo = ?");
 
 // Rentals are committed together for this long at most: a commit costs a flush of the disk
 // (about 17 ms on the office machines), more than rebuilding a rental, while another program
@@ -63,10 +61,8 @@ DailyGeneration::DailyGeneration(const QSqlDatabase &base, GenerationOptions opt
       m_rates(db::prepare(base, QStringLiteral("SELECT DADATA, ADATA, TARIFFA, ORE FROM FREDDO_TARIFFE "
                                                "WHERE IDFREDDO = ? ORDER BY DADATA, ID"))),
       m_notes(db::prepare(base, QStringLiteral("SELECT DATA, NOTE FROM FREDDO_NOTE WHERE IDFREDDO = ? ORDER BY ID"))),
-      m_deleteFreddo(db::prepare(base, QStringLiteral("DELETE FROM FREDDO_MOVIMENTI") + dailyRows)),
-      m_deleteZeb(db::prepare(base, QStringLiteral("DELETE FROM ZEB_MOVIMENTI") + dailyRows)),
-      m_zebRows(db::prepare(base, QStringLiteral("SELECT COUNT(*) FROM ZEB_MOVIMENTI") + dailyRows)),
-      m_writer(std::make_unique<MovementWriter>(base))
+      m_freddo(std::make_unique<DailyRows>(base, QStringLiteral("FREDDO_MOVIMENTI"))),
+      m_zeb(std::make_unique<DailyRows>(base, QStringLiteral("ZEB_MOVIMENTI")))
 {
 }
 
@@ -152,37 +148,15 @@ RentalOutcome DailyGeneration::run(long rentalId)
 
 int DailyGeneration::rebuild(const Rental &rental)
 {
-    // A rental whose daily rows are in ZEB_MOVIMENTI (an earlier run wrote them there) has them
-    // rebuilt there too, whatever this run was asked: the two tables never tell two stories.
-    bool alsoZeb = m_options.alsoZeb;
-    if (!alsoZeb) {
-        db::run(m_zebRows, {qlonglong(rental.id), false});
-        alsoZeb = m_zebRows.next() && m_zebRows.value(0).toInt() > 0;
-        m_zebRows.finish();
-    }
-    db::run(m_deleteFreddo, {qlonglong(rental.id), false});
-    if (alsoZeb)
-        db::run(m_deleteZeb, {qlonglong(rental.id), false});
-
     // The hand-over day and the return day belong to the note's transport rows.
     const QDate last = rental.endOfRental.isValid() ? rental.endOfRental.addDays(-1) : m_options.workingDate;
-    if (last <= rental.handOver)
-        return 0;
-    m_days.load(m_stops, m_rates, m_notes, rental.id);
-
-    MovementRow row;
-    row.account = rental.account;
-    row.job = rental.job;
-    row.vehicle = rental.vehicle;
-    row.driver = QString(QLatin1String(""));
-    row.travelHours = 0.0;
-    row.group = QString(QLatin1String(""));
-    row.rentalId = rental.id;
-    m_writer->start(row, alsoZeb);
-
+    QList<GeneratedDay> days;
+    if (last > rental.handOver) {
+        m_days.load(m_stops, m_rates, m_notes, rental.id);
+        days.reserve(int(rental.handOver.daysTo(last)));
+    }
     // The daily amount carries from day to day: a day with a rate replaces it for the days after.
     double amount = rental.amount;
-    int written = 0;
     for (QDate day = rental.handOver.addDays(1); day <= last; day = day.addDays(1)) {
         QString note;
         bool charged = true;
@@ -204,13 +178,26 @@ int DailyGeneration::rebuild(const Rental &rental)
                 if (rangeHours > 0)
                     hours = rangeHours;
             }
-            m_writer->day(day, hours, amount, m_days.note(day));
+            days.append({day, hours, amount, m_days.note(day)});
         } else {
-            m_writer->day(day, 0.0, 0.0, note);
+            days.append({day, 0.0, 0.0, note});
         }
-        ++written;
     }
-    return written;
+
+    MovementRow row;
+    row.account = rental.account;
+    row.job = rental.job;
+    row.vehicle = rental.vehicle;
+    row.driver = QString(QLatin1String(""));
+    row.travelHours = 0.0;
+    row.group = QString(QLatin1String(""));
+    row.rentalId = rental.id;
+    m_freddo->bringInStep(row, days, DailyRows::Always);
+    // A rental whose daily rows are in ZEB_MOVIMENTI (an earlier run wrote them there) has them
+    // brought in step there too, whatever this run was asked: the two tables never tell two
+    // stories.
+    m_zeb->bringInStep(row, days, m_options.alsoZeb ? DailyRows::Always : DailyRows::WhereRowsAre);
+    return int(days.size());
 }
 
 int GenerationSummary::rows() const

@@ -15,11 +15,12 @@
 // The daily generation: one movement per rental day, from the day after the hand-over up to the
 // day before the return (or up to the working date for an open rental), priced from the
 // rental's rates, with its stops and uncharged weekend days at zero. Each rental is rebuilt
-// whole or not at all (its earlier daily rows deleted, then written again), so a run can be
-// repeated, stopped between rentals or fail on one rental without touching the others.
+// whole or not at all (its daily rows brought in step with its days: left alone where they are
+// right, rewritten, added or deleted where not), so a run can be repeated, stopped between
+// rentals or fail on one rental without touching the others.
 namespace rentals {
 
-class MovementWriter;
+class DailyRows;
 
 struct GenerationOptions {
     QDate workingDate;
@@ -37,7 +38,7 @@ struct RentalOutcome {
     long id = 0;
     QString number;          // the note's number and series: "12/A"
     Status status = Status::Written;
-    int rows = 0;            // written into FREDDO_MOVIMENTI
+    int rows = 0;            // its daily rows in FREDDO_MOVIMENTI after the run
     QString reason;          // why it was skipped or failed
 };
 
@@ -52,12 +53,12 @@ public:
     DailyGeneration(const DailyGeneration &) = delete;
     DailyGeneration &operator=(const DailyGeneration &) = delete;
 
-    // Whether run() writes anything for the rental, found by reading alone: a run whose
-    // rentals are all skipped takes no write lock.
+    // Whether run() may write for the rental, found by reading alone: a run whose rentals are
+    // all skipped takes no write lock.
     bool writes(long rentalId);
 
     // Rebuilds one rental as a unit of the write transaction open on the connection: its rows
-    // are all rewritten, or left as they were with a Failed outcome. A failure of the file as a
+    // are all brought in step, or left as they were with a Failed outcome. A failure of the file as a
     // whole (full, read-only, in use), or one after which the engine no longer holds the
     // transaction, is thrown (DbError): the transaction's earlier work is lost with it.
     RentalOutcome run(long rentalId);
@@ -73,10 +74,8 @@ private:
     QSqlQuery m_stops;
     QSqlQuery m_rates;
     QSqlQuery m_notes;
-    QSqlQuery m_deleteFreddo;
-    QSqlQuery m_deleteZeb;
-    QSqlQuery m_zebRows;
-    std::unique_ptr<MovementWriter> m_writer;
+    std::unique_ptr<DailyRows> m_freddo;
+    std::unique_ptr<DailyRows> m_zeb;
     RentalDays m_days;
 };
 

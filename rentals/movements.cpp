@@ -10,11 +10,8 @@ namespace {
 
 QString insertInto(const QString &table)
 {
-    return QStringLiteral("INSERT INTO ") + table
-        + QStringLiteral(" (fOGLIOANNO, datareg, codconto, Cliente, Cantiere, IDCommessa, automezzo, autista, "
-                         "OreLavorate, OreTrasferta, importoollire, Importootlire, Note, Gruppo, "
-                         "FlagNoleggioaFreddo, IdNoleggioafreddo) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + movementColumns().join(QStringLiteral(", "))
+        + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 }
 
 QVariant textOrNull(const QString &text)
@@ -22,67 +19,95 @@ QVariant textOrNull(const QString &text)
     return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
 }
 
+QVariant yearOf(const QDate &day)
+{
+    return day.isValid() ? QVariant(day.year()) : QVariant(QMetaType(QMetaType::Int));
+}
+
+// Dates are stored as ISO text.
+QVariant dayText(const QDate &day)
+{
+    return day.isValid() ? QVariant(day.toString(Qt::ISODate)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+QVariant siteOf(long job)
+{
+    return job != 0 ? QVariant(QString::number(job)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+QVariant jobOf(long job)
+{
+    return job != 0 ? QVariant(qlonglong(job)) : QVariant(QMetaType(QMetaType::LongLong));
+}
+
 } // namespace
 
+const QStringList &movementColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("fOGLIOANNO"),    QStringLiteral("datareg"),       QStringLiteral("codconto"),
+        QStringLiteral("Cliente"),       QStringLiteral("Cantiere"),      QStringLiteral("IDCommessa"),
+        QStringLiteral("automezzo"),     QStringLiteral("autista"),       QStringLiteral("OreLavorate"),
+        QStringLiteral("OreTrasferta"),  QStringLiteral("importoollire"), QStringLiteral("Importootlire"),
+        QStringLiteral("Note"),          QStringLiteral("Gruppo"),        QStringLiteral("FlagNoleggioaFreddo"),
+        QStringLiteral("IdNoleggioafreddo")};
+    return columns;
+}
+
+QVariantList movementValues(const MovementRow &row)
+{
+    return {yearOf(row.day),  dayText(row.day), textOrNull(row.account), textOrNull(row.account.right(4)),
+            siteOf(row.job),  jobOf(row.job),   row.vehicle,            row.driver,
+            row.hours,        row.travelHours,  row.amount,             row.travelAmount,
+            row.note,         row.group,        row.transport,          qlonglong(row.rentalId)};
+}
+
+MovementInsert::MovementInsert(const QSqlDatabase &base, const QString &table) : m_query(db::prepare(base, insertInto(table)))
+{
+}
+
+void MovementInsert::start(const MovementRow &row)
+{
+    m_query.bindValue(Account, textOrNull(row.account));
+    m_query.bindValue(Customer, textOrNull(row.account.right(4)));
+    m_query.bindValue(Site, siteOf(row.job));
+    m_query.bindValue(Job, jobOf(row.job));
+    m_query.bindValue(Vehicle, row.vehicle);
+    m_query.bindValue(Driver, row.driver);
+    m_query.bindValue(TravelHours, row.travelHours);
+    m_query.bindValue(TravelAmount, row.travelAmount);
+    m_query.bindValue(Group, row.group);
+    m_query.bindValue(Transport, row.transport);
+    m_query.bindValue(Rental, qlonglong(row.rentalId));
+}
+
+void MovementInsert::day(const QDate &day, const QVariant &hours, const QVariant &amount, const QVariant &note)
+{
+    m_query.bindValue(Year, yearOf(day));
+    m_query.bindValue(Day, dayText(day));
+    m_query.bindValue(Hours, hours);
+    m_query.bindValue(Amount, amount);
+    m_query.bindValue(Note, note);
+    if (!m_query.exec())
+        throw db::DbError(m_query.lastQuery(), m_query.lastError());
+}
+
+void MovementInsert::write(const MovementRow &row)
+{
+    start(row);
+    day(row.day, row.hours, row.amount, row.note);
+}
+
 MovementWriter::MovementWriter(const QSqlDatabase &base)
-    : m_freddo(db::prepare(base, insertInto(QStringLiteral("FREDDO_MOVIMENTI")))),
-      m_zeb(db::prepare(base, insertInto(QStringLiteral("ZEB_MOVIMENTI"))))
+    : m_freddo(base, QStringLiteral("FREDDO_MOVIMENTI")), m_zeb(base, QStringLiteral("ZEB_MOVIMENTI"))
 {
-}
-
-// The columns in the order of the statement.
-enum Column {
-    Year, Day, Account, Customer, Site, Job, Vehicle, Driver, Hours, TravelHours, Amount, TravelAmount, Note, Group,
-    Transport, Rental
-};
-
-void MovementWriter::bind(int column, const QVariant &value)
-{
-    m_freddo.bindValue(column, value);
-    if (m_alsoZeb)
-        m_zeb.bindValue(column, value);
-}
-
-void MovementWriter::exec()
-{
-    if (!m_freddo.exec())
-        throw db::DbError(m_freddo.lastQuery(), m_freddo.lastError());
-    if (m_alsoZeb && !m_zeb.exec())
-        throw db::DbError(m_zeb.lastQuery(), m_zeb.lastError());
-}
-
-void MovementWriter::start(const MovementRow &row, bool alsoZeb)
-{
-    m_alsoZeb = alsoZeb;
-    const QVariant job = row.job != 0 ? QVariant(qlonglong(row.job)) : QVariant(QMetaType(QMetaType::LongLong));
-    bind(Account, textOrNull(row.account));
-    bind(Customer, textOrNull(row.account.right(4)));
-    bind(Site, row.job != 0 ? QVariant(QString::number(row.job)) : QVariant(QMetaType(QMetaType::QString)));
-    bind(Job, job);
-    bind(Vehicle, row.vehicle);
-    bind(Driver, row.driver);
-    bind(TravelHours, row.travelHours);
-    bind(TravelAmount, row.travelAmount);
-    bind(Group, row.group);
-    bind(Transport, row.transport);
-    bind(Rental, qlonglong(row.rentalId));
-}
-
-void MovementWriter::day(const QDate &day, const QVariant &hours, const QVariant &amount, const QVariant &note)
-{
-    // Dates are stored as ISO text; formatted once for both tables.
-    bind(Year, day.isValid() ? QVariant(day.year()) : QVariant(QMetaType(QMetaType::Int)));
-    bind(Day, day.isValid() ? QVariant(day.toString(Qt::ISODate)) : QVariant(QMetaType(QMetaType::QString)));
-    bind(Hours, hours);
-    bind(Amount, amount);
-    bind(Note, note);
-    exec();
 }
 
 void MovementWriter::write(const MovementRow &row, bool alsoZeb)
 {
-    start(row, alsoZeb);
-    day(row.day, row.hours, row.amount, row.note);
+    m_freddo.write(row);
+    if (alsoZeb)
+        m_zeb.write(row);
 }
 
 int deleteRentalMovements(const QSqlDatabase &base, long rentalId, bool transport, bool alsoZeb)

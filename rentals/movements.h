@@ -4,7 +4,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 
 // The rows a rental writes into the two movement tables: FREDDO_MOVIMENTI, the rentals' own,
 // and ZEB_MOVIMENTI, where every movement of the company meets. A transport row (the hand-over,
@@ -30,28 +32,44 @@ struct MovementRow {
     bool operator==(const MovementRow &) const = default;
 };
 
-// Writes movement rows through statements prepared once. A Null value is not written: the
-// column keeps its default. The row's year (fOGLIOANNO) is the year of its own day, so a row
-// keeps its year whenever it is written again.
+// The columns a movement row is written with, in the order of the values below.
+enum MovementColumn {
+    Year, Day, Account, Customer, Site, Job, Vehicle, Driver, Hours, TravelHours, Amount, TravelAmount, Note, Group,
+    Transport, Rental
+};
+const QStringList &movementColumns();
+// The values a row is written with, as the statement binds them (a null text is stored as null).
+QVariantList movementValues(const MovementRow &row);
+
+// Writes movement rows into one table through a statement prepared once. A Null value is not
+// written: the column keeps its default. The row's year (fOGLIOANNO) is the year of its own
+// day, so a row keeps its year whenever it is written again.
+class MovementInsert final {
+public:
+    MovementInsert(const QSqlDatabase &base, const QString &table);
+
+    void write(const MovementRow &row);
+
+    // The rows of one rental differ only by day, hours, amount and note: the rest is bound once
+    // by start(), then each day() writes a row of it.
+    void start(const MovementRow &row);
+    void day(const QDate &day, const QVariant &hours, const QVariant &amount, const QVariant &note);
+
+private:
+    QSqlQuery m_query;
+};
+
+// Writes movement rows into FREDDO_MOVIMENTI and, with alsoZeb, the same rows into
+// ZEB_MOVIMENTI.
 class MovementWriter final {
 public:
     explicit MovementWriter(const QSqlDatabase &base);
 
-    // Into FREDDO_MOVIMENTI and, with alsoZeb, the same row into ZEB_MOVIMENTI.
     void write(const MovementRow &row, bool alsoZeb);
 
-    // The rows of one rental differ only by day, hours, amount and note: the rest is bound once
-    // by start(), then each day() writes a row of it.
-    void start(const MovementRow &row, bool alsoZeb);
-    void day(const QDate &day, const QVariant &hours, const QVariant &amount, const QVariant &note);
-
 private:
-    void bind(int column, const QVariant &value);
-    void exec();
-
-    QSqlQuery m_freddo;
-    QSqlQuery m_zeb;
-    bool m_alsoZeb = false;
+    MovementInsert m_freddo;
+    MovementInsert m_zeb;
 };
 
 // Deletes a rental's rows of one kind from FREDDO_MOVIMENTI and, with alsoZeb, from

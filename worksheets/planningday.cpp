@@ -6,6 +6,7 @@
 #include "forms/numberformat.h"
 #include "forms/recordusage.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace worksheets {
@@ -42,28 +43,63 @@ QString vehiclesWithoutMovement()
                             " AND m.datareg = ?) ORDER BY a.CODICE");
 }
 
-QString amountCell(const QVariant &value)
+// A day's hours and prices repeat from row to row: each value is formatted once.
+class Formatted {
+public:
+    explicit Formatted(QString mask) : m_mask(std::move(mask)) {}
+    QString operator()(double value)
+    {
+        auto found = m_done.constFind(value);
+        if (found == m_done.cend())
+            found = m_done.insert(value, formatNumber(value, m_mask));
+        return *found;
+    }
+
+private:
+    QString m_mask;
+    QHash<double, QString> m_done;
+};
+
+// Two vehicles may share a long name: the short code in front tells them apart.
+QString vehicleCell(const QString &shortCode, const QString &name)
 {
-    const double amount = value.toDouble();
-    return amount != 0 ? formatNumber(amount, QStringLiteral("#,###.00")) : QString();
+    const QString code = shortCode.trimmed();
+    if (code.isEmpty())
+        return name;
+    return name.isEmpty() ? code : code + QStringLiteral(" - ") + name;
 }
 
 } // namespace
 
-DayPreparation prepareDay(const QDate &day)
+PlanningDay::PlanningDay(const QSqlDatabase &base)
+    : m_base(base),
+      // Read first: a prepared day needs no write at all.
+      m_needed(db::prepare(base, QStringLiteral("SELECT (SELECT COUNT(*) FROM (%1) r), (SELECT COUNT(*) FROM (%2) v)")
+                                     .arg(redundantPlaceholders(), vehiclesWithoutMovement()))),
+      // The customer only for an account code of 8 characters, the driver's name only for a
+      // driver code, and whether there are more drivers: decided in the query, which then hands
+      // over fewer texts.
+      m_rows(db::prepare(base, QStringLiteral("SELECT Numreg, AutomSigla, AutomDescr, Autom_Cod,"
+                                              " CASE WHEN LENGTH(Codconto) = 8 THEN RagSoc END, CommDescr, OreLavorate,"
+                                              " CASE WHEN COALESCE(Autista, '') <> '' THEN AutistaDescr END,"
+                                              " CASE WHEN COALESCE(Autista2, '') <> '' OR COALESCE(Autista3, '') <> ''"
+                                              " OR COALESCE(Autista4, '') <> '' THEN 1 ELSE 0 END,"
+                                              " Note, ImportoOLEuro, ImportoOtEuro, IdFreddo"
+                                              " FROM Qry_Movimenti WHERE datareg = ? ORDER BY AutomSigla NULLS FIRST, Numreg")))
 {
-    // Read first: a prepared day needs no write at all.
-    const QString counts = QStringLiteral("SELECT (SELECT COUNT(*) FROM (%1) r), (SELECT COUNT(*) FROM (%2) v)")
-                               .arg(redundantPlaceholders(), vehiclesWithoutMovement());
-    QSqlQuery query = db::select(db::company(), counts, {day, day});
-    const DayPreparation needed = query.next() ? DayPreparation{query.value(0).toInt(), query.value(1).toInt()}
-                                               : DayPreparation{};
-    query.finish();
+}
+
+DayPreparation PlanningDay::prepare(const QDate &day)
+{
+    db::run(m_needed, {day, day});
+    const DayPreparation needed = m_needed.next() ? DayPreparation{m_needed.value(0).toInt(), m_needed.value(1).toInt()}
+                                                  : DayPreparation{};
+    m_needed.finish();
     if (needed.removed == 0 && needed.added == 0)
         return needed;
 
     // Each change is one statement over the whole day: one round trip, whatever the fleet.
-    const QSqlDatabase base = db::company();
+    const QSqlDatabase &base = m_base;
     db::Transaction transaction(base);
     DayPreparation done;
     if (needed.removed > 0)
@@ -87,31 +123,40 @@ const QStringList &planningHeaders()
     return headers;
 }
 
-QList<QStringList> planningRows(const QDate &day)
+QList<QStringList> PlanningDay::rows(const QDate &day)
 {
-    QSqlQuery query = db::select(
-        db::company(),
-        QStringLiteral("SELECT Numreg, AutomDescr, Autom_Cod, Codconto, RagSoc, CommDescr, OreLavorate, Autista,"
-                       " AutistaDescr, Autista2, Autista3, Autista4, Note, ImportoOLEuro, ImportoOtEuro, IdFreddo"
-                       " FROM Qry_Movimenti WHERE datareg = ? ORDER BY AutomSigla NULLS FIRST, Numreg"),
-        {day});
+    db::run(m_rows, {day});
+    Formatted hoursText(QStringLiteral("  #0.0#"));
+    Formatted amountText(QStringLiteral("#,###.00"));
+    const auto amountCell = [&](const QVariant &value) {
+        const double amount = value.toDouble();
+        return amount != 0 ? amountText(amount) : QString();
+    };
     QList<QStringList> rows;
-    while (query.next()) {
-        const auto text = [&](int column) { return db::valueText(query.value(column)); };
-        const QString account = text(3);
+    while (m_rows.next()) {
+        const auto text = [&](int column) { return db::valueText(m_rows.value(column)); };
         // Hours are single-precision columns: 0.2 stored is not above 0.2. Quarter hours show
         // whole ("7,25"), other hours with their one decimal ("0,3").
-        const float hours = float(query.value(6).toDouble());
-        QString driver = text(7).isEmpty() ? QString() : text(8);
-        if (!text(9).isEmpty() || !text(10).isEmpty() || !text(11).isEmpty())
+        const float hours = float(m_rows.value(6).toDouble());
+        QString driver = text(7);
+        if (m_rows.value(8).toInt() != 0)
             driver += QLatin1Char('+');
-        const qlonglong rental = query.value(15).toLongLong();
-        rows.append({text(0), text(1), text(2), account.size() == 8 ? text(4) : QString(), text(5),
-                     hours > 0.2f ? formatNumber(hours, QStringLiteral("  #0.0#")) : QString(), driver, text(12),
-                     amountCell(query.value(13)), amountCell(query.value(14)),
-                     rental > 0 ? QString::number(rental) : QString()});
+        const qlonglong rental = m_rows.value(12).toLongLong();
+        rows.append({text(0), vehicleCell(text(1), text(2)), text(3), text(4), text(5),
+                     hours > 0.2f ? hoursText(hours) : QString(), driver, text(9), amountCell(m_rows.value(10)),
+                     amountCell(m_rows.value(11)), rental > 0 ? QString::number(rental) : QString()});
     }
     return rows;
+}
+
+DayPreparation prepareDay(const QDate &day)
+{
+    return PlanningDay(db::company()).prepare(day);
+}
+
+QList<QStringList> planningRows(const QDate &day)
+{
+    return PlanningDay(db::company()).rows(day);
 }
 
 } // namespace worksheets

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -31,10 +33,26 @@ enum PlanningColumn {
 };
 const QStringList &planningHeaders();
 
-// The day's movements, one row of cell texts each, by the vehicles' short code: the customer's
-// name only for an account code of 8 characters, hours above 0.2 as "  #0.0", the first
-// driver's name with "+" when there are more, prices other than 0 as "#,###.00", the rental
-// the row was generated from. Throws db::DbError.
+// The day's movements, one row of cell texts each, by the vehicles' short code: the vehicle as
+// its short code and name ("A1 - GRU 50 T"), the customer's name only for an account code of 8
+// characters, hours above 0.2 as "  #0.0", the first driver's name with "+" when there are
+// more, prices other than 0 as "#,###.00", the rental the row was generated from. Throws
+// db::DbError.
 QList<QStringList> planningRows(const QDate &day);
+
+// The sheet's statements, prepared once for as long as a screen shows the sheet: a day switch
+// runs both. Each call does what the function of the same purpose above does.
+class PlanningDay final {
+public:
+    explicit PlanningDay(const QSqlDatabase &base);
+
+    DayPreparation prepare(const QDate &day);
+    QList<QStringList> rows(const QDate &day);
+
+private:
+    QSqlDatabase m_base;
+    QSqlQuery m_needed; // what the preparation of a day has to remove and add
+    QSqlQuery m_rows;
+};
 
 } // namespace worksheets

@@ -109,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(s.grid()->isColumnHidden(2));
         QVERIFY(!s.grid()->isColumnHidden(1));
         // the truck got its placeholder; the trailer without short code none
-        QCOMPARE(s.column(1), (QStringList{"GRU 50 T", "ESCAVATORE", "AUTOCARRO"}));
+        QCOMPARE(s.column(1), (QStringList{"A - GRU 50 T", "B - ESCAVATORE", "C - AUTOCARRO"}));
         QCOMPARE(s.column(5), (QStringList{"  8,0", "  9,0", ""}));
         QCOMPARE(s.column(10), (QStringList{"", "7", ""}));
         QCOMPARE(s.fixture.count("ZEB_MOVIMENTI", "automezzo = '000003' AND OreLavorate = 0"), 1);
@@ -132,6 +132,25 @@ private Q_SLOTS:
             QCOMPARE(s.find<QPushButton>(command)->toolTip(), QString::fromUtf8(tooltip));
     }
 
+    // Two vehicles of one long name are told apart by their short codes, the whole text in the
+    // tooltip of a cell too narrow for it.
+    void sameNamesToldApart()
+    {
+        Sheet s;
+        const QString name = QStringLiteral("PIATTAFORMA SEMOVENTE A PANTOGRAFO ELETTRICA 12 METRI");
+        vehicle(s.fixture, "000005", name, "P1");
+        vehicle(s.fixture, "000006", name, "P2");
+        FrmPlanningAutomezzi &window = s.open();
+        window.resize(800, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(s.column(1).mid(3), (QStringList{"P1 - " + name, "P2 - " + name}));
+        QTableView *grid = s.grid();
+        const QModelIndex cell = grid->model()->index(4, 1);
+        QVERIFY(grid->columnWidth(1) < grid->fontMetrics().horizontalAdvance(cell.data().toString()));
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), "P2 - " + name);
+    }
+
     void daysMoveByButtonsAndKeys()
     {
         Sheet s;
@@ -143,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(window.windowTitle(), QStringLiteral("Rapportini del giorno : 13/03/2019 - Mercoledi'"));
         QCOMPARE(s.column(0).first(), QStringLiteral("60"));
         // the next day is prepared too: the excavator and the truck have their placeholders
-        QCOMPARE(s.column(1), (QStringList{"GRU 50 T", "ESCAVATORE", "AUTOCARRO"}));
+        QCOMPARE(s.column(1), (QStringList{"A - GRU 50 T", "B - ESCAVATORE", "C - AUTOCARRO"}));
         QTest::keyClick(&window, Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(s.day(), QStringLiteral("14/03/2019"));
         QTest::keyClick(s.grid(), Qt::Key_Left, Qt::AltModifier);
@@ -170,7 +189,7 @@ private Q_SLOTS:
         // a day switch prepares: the new vehicle appears
         s.click("CMDAVANTI");
         s.click("CMDINDIETRO");
-        QCOMPARE(s.column(1), (QStringList{"GRU 50 T", "ESCAVATORE", "AUTOCARRO", "PALA"}));
+        QCOMPARE(s.column(1), (QStringList{"A - GRU 50 T", "B - ESCAVATORE", "C - AUTOCARRO", "D - PALA"}));
     }
 
     void calendar_data()
@@ -234,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(s.opener.opened, QStringList{movementScreen});
         QCOMPARE(s.day(), QStringLiteral("13/03/2019"));
         QCOMPARE(s.column(5).first(), QStringLiteral("  0,3"));
-        QCOMPARE(s.column(1).last(), QStringLiteral("PALA"));
+        QCOMPARE(s.column(1).last(), QStringLiteral("D - PALA"));
         QVERIFY(s.dialogs.shown.isEmpty());
     }
 

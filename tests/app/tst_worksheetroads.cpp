@@ -85,11 +85,11 @@ private Q_SLOTS:
         Program p;
         p.script.then(QStringLiteral("frmplanning_Automezzi"), [&](QDialog *sheet) {
             auto *grid = in<QTableView>(sheet, "Grid2");
-            QCOMPARE(column(grid, 1), (QStringList{"GRU 50 T", "AUTOCARRO"}));
+            QCOMPARE(column(grid, 1), (QStringList{"A - GRU 50 T", "B - AUTOCARRO"}));
             QCOMPARE(column(grid, 5), (QStringList{"  8,0", ""}));
             grid->selectRow(1);
             press(sheet, "cmdRapportino");
-            QCOMPARE(column(grid, 1), (QStringList{"GRU 50 T", "AUTOCARRO"}));
+            QCOMPARE(column(grid, 1), (QStringList{"A - GRU 50 T", "B - AUTOCARRO"}));
             QCOMPARE(column(grid, 5), (QStringList{"  8,0", "  4,0"}));
             QCOMPARE(column(grid, 3), (QStringList{"ALFA SCAVI", "BETA EDILE"}));
             press(sheet, "cmdclose");

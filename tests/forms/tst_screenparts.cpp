@@ -165,6 +165,47 @@ private Q_SLOTS:
         QCOMPARE(wide.table->columnWidth(4), wide.whole(4));
     }
 
+    // The widest cell sets its column's width wherever it is in a long list, even when it has
+    // fewer characters than the others.
+    void widestCellFoundAnywhere_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("widest");
+        QTest::newRow("first of many") << 1500 << 0;
+        QTest::newRow("far down a long list") << 1500 << 1400;
+        QTest::newRow("last of a few") << 4 << 3;
+    }
+    void widestCellFoundAnywhere()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, widest);
+        Grid grid(1300);
+        QList<QStringList> cells(rows, QStringList{"1", "01/01/2019", "iiiiiiiiiiiiiiiiiiiiiiii", "", "", ""});
+        cells[widest][2] = QStringLiteral("WWWWWWWWWWWWWW");
+        grid.fill(cells);
+        QTableWidget *table = grid.table;
+        QVERIFY(table->fontMetrics().horizontalAdvance(cells.at(widest).at(2))
+                > table->fontMetrics().horizontalAdvance(cells.at(widest == 0 ? 1 : 0).at(2)));
+        QCOMPARE(table->columnWidth(2), table->sizeHintForIndex(table->model()->index(widest, 2)).width() + 1);
+    }
+
+    // A column the header stretches shares the room the others leave; those stay whole.
+    void stretchedColumnsShareWhatIsLeft()
+    {
+        Grid grid(700);
+        QHeaderView *header = grid.table->horizontalHeader();
+        header->setSectionResizeMode(2, QHeaderView::Stretch);
+        header->setSectionResizeMode(3, QHeaderView::Stretch);
+        QList<QStringList> rows = documents;
+        rows[0][5] = QStringLiteral("MONTAGGIO GRU A TORRE E CARPENTERIA");
+        grid.fill(rows);
+        for (int c : {0, 1, 4, 5})
+            QCOMPARE(grid.table->columnWidth(c), grid.whole(c));
+        QVERIFY(grid.table->columnWidth(2) < grid.whole(2));
+        QVERIFY(qAbs(grid.table->columnWidth(2) - grid.table->columnWidth(3)) <= 1);
+        QCOMPARE(grid.total(), grid.table->viewport()->width());
+    }
+
     // A cut cell tells its whole text when the pointer rests on it.
     void cutCellShowsItsText()
     {

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QThread>
 #include <QtTest>
 
@@ -61,6 +62,31 @@ void add(const CompanyFixture &f, const Setup &s)
 GenerationOptions on(const QDate &day, bool alsoZeb = false)
 {
     return {day, alsoZeb};
+}
+
+// Every column of every movement row but its number, one line a row: "-" for a null.
+QStringList wholeRows(const CompanyFixture &f, const QString &table)
+{
+    QSqlQuery query = db::select(f.base(), QStringLiteral("SELECT * FROM ") + table
+                                               + QStringLiteral(" ORDER BY IdNoleggioafreddo, FlagNoleggioaFreddo, datareg"));
+    QStringList rows;
+    while (query.next()) {
+        QStringList cells;
+        const QSqlRecord record = query.record();
+        for (int c = 0; c < record.count(); ++c) {
+            if (record.fieldName(c).compare(QLatin1String("NUMREG"), Qt::CaseInsensitive) != 0)
+                cells << (query.isNull(c) ? QStringLiteral("-") : query.value(c).toString());
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+int totalChanges(const CompanyFixture &f)
+{
+    QSqlQuery query = db::select(f.base(), QStringLiteral("SELECT total_changes()"));
+    query.next();
+    return query.value(0).toInt();
 }
 
 } // namespace
@@ -260,6 +286,76 @@ private Q_SLOTS:
         generateRentals(f.base(), {2}, on(march(12)));
         QCOMPARE(rentalrows::dailyRows(2), (QStringList{"11/03 8 100", "12/03 8 100"}));
         QCOMPARE(rentalrows::dailyRows(2, QStringLiteral("ZEB_MOVIMENTI")), QStringList());
+    }
+
+    // A regeneration leaves the rows as deleting and writing them all would, writing only what
+    // changed since the last run: nothing at all for a rental that did not change. The general
+    // movements, which hold the rentals' rows, are kept in step alike when they are not asked for.
+    void regenerationWritesWhatChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<bool>("writes");
+        QTest::addColumn<bool>("zebAsked");
+        QTest::newRow("nothing") << "" << QVariantList{} << false << true;
+        QTest::newRow("nothing, general movements not asked") << "" << QVariantList{} << false << false;
+        QTest::newRow("a stop, general movements not asked")
+            << "INSERT INTO FREDDO_FERMATE (IDFREDDO, DATA, NOTE) VALUES (1, ?, 'GUASTO')" << QVariantList{march(12)} << true
+            << false;
+        QTest::newRow("a rate from the 11th: amount and hours")
+            << "INSERT INTO FREDDO_TARIFFE (IDFREDDO, DADATA, ADATA, TARIFFA, ORE) VALUES (1, ?, ?, 90, 6)"
+            << QVariantList{march(11), march(11)} << true << true;
+        QTest::newRow("a stop: 0 hours and its note") << "INSERT INTO FREDDO_FERMATE (IDFREDDO, DATA, NOTE) VALUES (1, ?, 'GUASTO')"
+                                                      << QVariantList{march(12)} << true << true;
+        QTest::newRow("a cancelled day: its row goes")
+            << "INSERT INTO FREDDO_FERMATE (IDFREDDO, DATA, NOTE) VALUES (1, ?, 'CANCELLATO')" << QVariantList{march(9)} << true << true;
+        QTest::newRow("returned earlier: the days after go")
+            << "UPDATE NOLEGGIFREDDO SET DATARICONSEGNA = ? WHERE ID = 1" << QVariantList{march(10)} << true << true;
+        QTest::newRow("another vehicle on the note") << "UPDATE NOLEGGIFREDDO SET automezzo = '000009' WHERE ID = 1"
+                                                     << QVariantList{} << true << true;
+        QTest::newRow("another customer") << "UPDATE NOLEGGIFREDDO SET CODCONTO = '01040002' WHERE ID = 1" << QVariantList{}
+                                          << true << true;
+        QTest::newRow("a row's note emptied by hand") << "UPDATE ZEB_MOVIMENTI SET Note = NULL WHERE datareg = ?"
+                                                      << QVariantList{march(10)} << true << true;
+        QTest::newRow("a row given a price by hand")
+            << "UPDATE ZEB_MOVIMENTI SET ImportoOLEuro = 50, Autista2 = '000001' WHERE datareg = ?" << QVariantList{march(11)}
+            << true << true;
+        QTest::newRow("a day written twice") << "INSERT INTO FREDDO_MOVIMENTI (datareg, OreLavorate, FlagNoleggioaFreddo, "
+                                                "IdNoleggioafreddo) VALUES (?, 8, 0, 1)"
+                                             << QVariantList{march(11)} << true << true;
+        QTest::newRow("a row of a day not given") << "UPDATE FREDDO_MOVIMENTI SET datareg = ? WHERE datareg = ?"
+                                                  << QVariantList{march(20), march(11)} << true << true;
+    }
+    void regenerationWritesWhatChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(QVariantList, values);
+        QFETCH(bool, writes);
+        QFETCH(bool, zebAsked);
+        CompanyFixture f;
+        // Thursday 07/03 to Tuesday 12/03, Saturdays not charged, a note on the 10th.
+        add(f, {rentalrows::Note{.handOver = march(7), .noSaturday = true}, {}, {}, {{march(10), "CONSEGNA RICAMBI"}}});
+        add(f, {rentalrows::Note{.id = 2, .number = 2, .handOver = march(8)}, {}, {}, {}});
+        for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"})
+            f.exec(QStringLiteral("INSERT INTO %1 (datareg, OreLavorate, importoollire, FlagNoleggioaFreddo, "
+                                  "IdNoleggioafreddo) VALUES ('2019-03-07', 8, 100, 1, 1)").arg(QLatin1String(table)));
+        generateRentals(f.base(), {1, 2}, on(march(12), true));
+        if (!change.isEmpty())
+            f.exec(change, values);
+
+        const int before = totalChanges(f);
+        const GenerationSummary summary = generateRentals(f.base(), {1, 2}, on(march(12), zebAsked));
+        QCOMPARE(totalChanges(f) > before, writes);
+        QCOMPARE(summary.failed(), 0);
+        const QStringList freddo = wholeRows(f, QStringLiteral("FREDDO_MOVIMENTI"));
+        const QStringList zeb = wholeRows(f, QStringLiteral("ZEB_MOVIMENTI"));
+
+        // The same rows as a generation from scratch.
+        for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"})
+            f.exec(QStringLiteral("DELETE FROM %1 WHERE FlagNoleggioaFreddo = 0").arg(QLatin1String(table)));
+        generateRentals(f.base(), {1, 2}, on(march(12), true));
+        QCOMPARE(freddo, wholeRows(f, QStringLiteral("FREDDO_MOVIMENTI")));
+        QCOMPARE(zeb, wholeRows(f, QStringLiteral("ZEB_MOVIMENTI")));
     }
 
     // The columns of a daily row, alike in both tables; each row carries the year of its own day.
