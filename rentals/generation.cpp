@@ -25,8 +25,9 @@ QDate storedDate(const QVariant &value)
 constexpr qint64 batchMilliseconds = 500;
 
 // Between two batches the run lets go of the file this long: a save waiting for it looks again
-// every 2 ms (db::dialect::setBusyTime), so it gets in before the next batch begins.
-constexpr int handOverMilliseconds = 10;
+// every 2 ms (db::dialect::setBusyTime), so it gets in before the next batch begins, also on a
+// busy machine where a sleeping program wakes some milliseconds late.
+constexpr int handOverMilliseconds = 25;
 
 // How many busy times in a row the run waits for a file another program holds before it stops.
 constexpr int busyAttempts = 6;

@@ -82,11 +82,9 @@ QStringList wholeRows(const CompanyFixture &f, const QString &table)
     return rows;
 }
 
-int totalChanges(const CompanyFixture &f)
+QString totalChanges(const CompanyFixture &f)
 {
-    QSqlQuery query = db::select(f.base(), QStringLiteral("SELECT total_changes()"));
-    query.next();
-    return query.value(0).toInt();
+    return f.writesSeen({QStringLiteral("FREDDO_MOVIMENTI"), QStringLiteral("ZEB_MOVIMENTI")});
 }
 
 } // namespace
@@ -321,7 +319,7 @@ private Q_SLOTS:
             << "UPDATE ZEB_MOVIMENTI SET ImportoOLEuro = 50, Autista2 = '000001' WHERE datareg = ?" << QVariantList{march(11)}
             << true << true;
         QTest::newRow("a day written twice") << "INSERT INTO FREDDO_MOVIMENTI (datareg, OreLavorate, FlagNoleggioaFreddo, "
-                                                "IdNoleggioafreddo) VALUES (?, 8, 0, 1)"
+                                                "IdNoleggioafreddo) VALUES (?, 8, FALSE, 1)"
                                              << QVariantList{march(11)} << true << true;
         QTest::newRow("a row of a day not given") << "UPDATE FREDDO_MOVIMENTI SET datareg = ? WHERE datareg = ?"
                                                   << QVariantList{march(20), march(11)} << true << true;
@@ -338,21 +336,21 @@ private Q_SLOTS:
         add(f, {rentalrows::Note{.id = 2, .number = 2, .handOver = march(8)}, {}, {}, {}});
         for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"})
             f.exec(QStringLiteral("INSERT INTO %1 (datareg, OreLavorate, importoollire, FlagNoleggioaFreddo, "
-                                  "IdNoleggioafreddo) VALUES ('2019-03-07', 8, 100, 1, 1)").arg(QLatin1String(table)));
+                                  "IdNoleggioafreddo) VALUES ('2019-03-07', 8, 100, TRUE, 1)").arg(QLatin1String(table)));
         generateRentals(f.base(), {1, 2}, on(march(12), true));
         if (!change.isEmpty())
             f.exec(change, values);
 
-        const int before = totalChanges(f);
+        const QString before = totalChanges(f);
         const GenerationSummary summary = generateRentals(f.base(), {1, 2}, on(march(12), zebAsked));
-        QCOMPARE(totalChanges(f) > before, writes);
+        QCOMPARE(totalChanges(f) != before, writes);
         QCOMPARE(summary.failed(), 0);
         const QStringList freddo = wholeRows(f, QStringLiteral("FREDDO_MOVIMENTI"));
         const QStringList zeb = wholeRows(f, QStringLiteral("ZEB_MOVIMENTI"));
 
         // The same rows as a generation from scratch.
         for (const char *table : {"FREDDO_MOVIMENTI", "ZEB_MOVIMENTI"})
-            f.exec(QStringLiteral("DELETE FROM %1 WHERE FlagNoleggioaFreddo = 0").arg(QLatin1String(table)));
+            f.exec(QStringLiteral("DELETE FROM %1 WHERE FlagNoleggioaFreddo = FALSE").arg(QLatin1String(table)));
         generateRentals(f.base(), {1, 2}, on(march(12), true));
         QCOMPARE(freddo, wholeRows(f, QStringLiteral("FREDDO_MOVIMENTI")));
         QCOMPARE(zeb, wholeRows(f, QStringLiteral("ZEB_MOVIMENTI")));

@@ -1,6 +1,7 @@
 #include "support/companyfixture.h"
 
 #include "db/connections.h"
+#include "db/dialect.h"
 #include "db/newdatabase.h"
 #include "db/query.h"
 #include "support/testserver.h"
@@ -38,4 +39,19 @@ int CompanyFixture::count(const QString &table, const QString &where, const QVar
         sql += QStringLiteral(" WHERE ") + where;
     QSqlQuery query = db::select(db::company(), sql, values);
     return query.next() ? query.value(0).toInt() : -1;
+}
+
+QString CompanyFixture::writesSeen(const QStringList &tables) const
+{
+    if (!db::dialect::isPostgresql(base())) {
+        QSqlQuery query = db::select(base(), QStringLiteral("SELECT total_changes()"));
+        return query.next() ? query.value(0).toString() : QString();
+    }
+    QStringList versions;
+    for (const QString &table : tables) {
+        QSqlQuery query = db::select(
+            base(), QStringLiteral("SELECT string_agg(xmin::text || ctid::text, ',' ORDER BY ctid) FROM ") + table);
+        versions << (query.next() ? query.value(0).toString() : QString());
+    }
+    return versions.join(QLatin1Char('|'));
 }

@@ -26,6 +26,9 @@ public:
     void exec(const QString &sql, const QVariantList &values = {}) const;
     // A row count of a table, optionally filtered by a fixed clause.
     int count(const QString &table, const QString &where = QString(), const QVariantList &values = {}) const;
+    // What the connection has written to the tables so far, to compare before and after: SQLite
+    // counts its changes; on PostgreSQL every row written gets a new version (xmin, ctid).
+    QString writesSeen(const QStringList &tables) const;
 
 private:
     QTemporaryDir m_dir;

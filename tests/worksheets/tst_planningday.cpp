@@ -59,16 +59,9 @@ QStringList movements(const CompanyFixture &f)
     return lines;
 }
 
-// What the connection has written so far: SQLite counts its changes; on PostgreSQL every row
-// written gets a new version, seen in the movements' row versions.
 QString totalChanges(const CompanyFixture &f)
 {
-    QSqlQuery query = db::select(f.base(), db::dialect::isPostgresql(f.base())
-                                               ? QStringLiteral("SELECT string_agg(xmin::text || ctid::text, ',' ORDER BY ctid) "
-                                                                "FROM ZEB_MOVIMENTI")
-                                               : QStringLiteral("SELECT total_changes()"));
-    query.next();
-    return query.value(0).toString();
+    return f.writesSeen({QStringLiteral("ZEB_MOVIMENTI")});
 }
 
 // The fleet of the day sheet: short codes A1..F6 on 000001, 000002, 000004, 000006, 000007,
