@@ -133,6 +133,10 @@ int run(const QString &folder, const QString &location)
         return 1;
     db::openCompany(copy);
     const int added = completeFleet();
+    // The server plans by its statistics of the tables, which it would have caught up with the
+    // added vehicles by itself after a while.
+    if (!db::dialect::isSqlite(db::company()))
+        db::execute(db::company(), QStringLiteral("ANALYZE ZEB_AUTOMEZZI"));
     const QDate last = QDate::fromString(db::CercaValore(QString(), QStringLiteral("SELECT MAX(datareg) FROM ZEB_MOVIMENTI")),
                                          Qt::ISODate);
     QList<QDate> days;
