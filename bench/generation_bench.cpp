@@ -4,7 +4,8 @@
 // of rentals whose every charged day has a new price. Also the regeneration of one rental, the
 // common case of the generation screen.
 //
-//   bench_generation [FOLDER]   the work file goes into FOLDER (a temporary folder by default)
+//   bench_generation [FOLDER [LOCATION]]   the work file goes into FOLDER (a temporary folder by
+//                                          default), or the work goes to an empty server database
 
 #include "db/connections.h"
 #include "db/newdatabase.h"
@@ -28,7 +29,12 @@
 namespace {
 
 constexpr int rentalCount = 200;
-constexpr int runs = 5;
+// How many times each whole-set figure is taken; ZEB_BENCH_RUNS sets fewer for a quick run.
+int runCount()
+{
+    const int asked = qEnvironmentVariableIntValue("ZEB_BENCH_RUNS");
+    return asked > 0 ? asked : 5;
+}
 const QDate yearStart(2019, 1, 1);
 const QDate workingDate(2019, 12, 31);
 
@@ -46,14 +52,14 @@ void addRentals(const QSqlDatabase &base)
     QSqlQuery note = db::prepare(base, QStringLiteral("INSERT INTO NOLEGGIFREDDO (ID, anndoc, numdoc, rifdoc, datdoc, "
                                                       "datapresa, CODCONTO, IDCOMMESSA, automezzo, OreAutomezzo, "
                                                       "CostoAutomezzo, SABATO, DOMENICA) "
-                                                      "VALUES (?, 2019, ?, ?, ?, ?, '01040001', 7, ?, 8, 100, ?, 1)"));
+                                                      "VALUES (?, 2019, ?, ?, ?, ?, '01040001', 7, ?, 8, 100, ?, ?)"));
     QSqlQuery rate = db::prepare(base, QStringLiteral("INSERT INTO FREDDO_TARIFFE (IDFREDDO, DADATA, ADATA, TARIFFA, ORE) "
                                                       "VALUES (?, ?, ?, ?, ?)"));
     QSqlQuery stop = db::prepare(base, QStringLiteral("INSERT INTO FREDDO_FERMATE (IDFREDDO, DATA, NOTE) VALUES (?, ?, ?)"));
     QSqlQuery dayNote = db::prepare(base, QStringLiteral("INSERT INTO FREDDO_NOTE (IDFREDDO, DATA, NOTE) VALUES (?, ?, ?)"));
     for (int id = 1; id <= rentalCount; ++id) {
         db::run(note, {id, id, QStringLiteral("20190%1").arg(id, 7, 10, QLatin1Char('0')), yearStart, yearStart,
-                       QStringLiteral("%1").arg(1 + id % 40, 6, 10, QLatin1Char('0')), id % 2 == 0});
+                       QStringLiteral("%1").arg(1 + id % 40, 6, 10, QLatin1Char('0')), id % 2 == 0, true});
         db::run(rate, {id, yearStart.addDays(30), yearStart.addDays(89), 90.0, 6.0});
         db::run(rate, {id, yearStart.addDays(180), yearStart.addDays(364), 85.0, QVariant(QMetaType(QMetaType::Double))});
         db::run(stop, {id, yearStart.addDays(10 + id % 20), QStringLiteral("PIOGGIA")});
@@ -179,6 +185,7 @@ void runBenchmark(const QSqlDatabase &base)
 
     // Alternating, so that both see the same state of the machine.
     Times generation, regeneration, repriced, floor, floorAgain;
+    const int runs = runCount();
     int rows = 0;
     for (int run = 0; run < runs; ++run) {
         clearMovements(base);
@@ -235,8 +242,9 @@ int main(int argc, char *argv[])
     QTemporaryDir temporary;
     const QString folder = argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : temporary.path();
     QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/generation.az");
-    QFile::remove(path);
+    const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : folder + QStringLiteral("/generation.az");
+    if (argc <= 2)
+        QFile::remove(path);
     qputenv("ZEB2019_SETTINGS", QFile::encodeName(folder + QStringLiteral("/zeb2019.ini")));
 
     try {

@@ -2,11 +2,14 @@
 // (row preparation, query and grid fill) over 50 days, first visit and revisit, beside the
 // bare Qry_Movimenti query of the same days.
 //
-//   bench_planning FOLDER   works on a copy of FOLDER/bench.az (made by "zebbench prepare")
+//   bench_planning FOLDER             works on a copy of FOLDER/bench.az (made by "zebbench prepare")
+//   bench_planning FOLDER LOCATION    works on a server database holding a copy of it, made for
+//                                     this run (the first visits write into it)
 
 #include "console.h"
 #include "app/frmplanning_automezzi.h"
 #include "db/connections.h"
+#include "db/dialect.h"
 #include "db/query.h"
 #include "db/transaction.h"
 #include "forms/datetext.h"
@@ -58,9 +61,14 @@ int completeFleet()
     return fleetSize - present;
 }
 
-int totalChanges()
+// A count that grows with every write: the rows the connection changed on SQLite; on
+// PostgreSQL the next transaction number, which moves only when a transaction writes.
+qint64 writeCounter()
 {
-    return number(QStringLiteral("SELECT total_changes()"));
+    const QString sql = db::dialect::isSqlite(db::company())
+        ? QStringLiteral("SELECT total_changes()")
+        : QStringLiteral("SELECT pg_snapshot_xmax(pg_current_snapshot())::text::bigint");
+    return db::CercaValore(QString(), sql).toLongLong();
 }
 
 qint64 processorNs()
@@ -101,22 +109,34 @@ private:
     std::vector<qint64> m_wall, m_cpu;
 };
 
-int run(const QString &folder)
+// The first visits write placeholders: they go to a copy, so every run starts alike.
+bool copyOfSource(const QString &folder, const QString &copy)
 {
     const QString source = folder + QStringLiteral("/bench.az");
-    const QString copy = folder + QStringLiteral("/planning.az");
     if (!QFile::exists(source)) {
         QTextStream(stderr) << "Manca " << source << ": eseguire prima \"zebbench prepare\"\n";
-        return 1;
+        return false;
     }
-    // The first visits write placeholders: they go to a copy, so every run starts alike.
     QFile::remove(copy);
     if (!QFile::copy(source, copy)) {
         QTextStream(stderr) << "Impossibile copiare " << source << '\n';
-        return 1;
+        return false;
     }
+    return true;
+}
+
+int run(const QString &folder, const QString &location)
+{
+    const bool ownCopy = location.isEmpty();
+    const QString copy = ownCopy ? folder + QStringLiteral("/planning.az") : location;
+    if (ownCopy && !copyOfSource(folder, copy))
+        return 1;
     db::openCompany(copy);
     const int added = completeFleet();
+    // The server plans by its statistics of the tables, which it would have caught up with the
+    // added vehicles by itself after a while.
+    if (!db::dialect::isSqlite(db::company()))
+        db::execute(db::company(), QStringLiteral("ANALYZE ZEB_AUTOMEZZI"));
     const QDate last = QDate::fromString(db::CercaValore(QString(), QStringLiteral("SELECT MAX(datareg) FROM ZEB_MOVIMENTI")),
                                          Qt::ISODate);
     QList<QDate> days;
@@ -146,14 +166,14 @@ int run(const QString &folder)
         switchTo(day);
         first.stop();
     }
-    const int changesBefore = totalChanges();
+    const qint64 changesBefore = writeCounter();
     for (const QDate &day : std::as_const(days)) {
         again.start();
         switchTo(day);
         again.stop();
         rows.push_back(grid->model()->rowCount());
     }
-    const int written = totalChanges() - changesBefore;
+    const qint64 written = writeCounter() - changesBefore;
     // The parts of a first visit: the preparation of days not yet prepared.
     Figures writing;
     for (const QDate &day : std::as_const(days)) {
@@ -187,11 +207,13 @@ int run(const QString &folder)
     bare.print(QStringLiteral("Sola query Qry_Movimenti del giorno"));
     const auto [fewest, most] = std::minmax_element(rows.cbegin(), rows.cend());
     out() << "Righe in griglia per giorno: " << *fewest << "-" << *most
-          << "; righe scritte ripreparando giorni già preparati: " << written << '\n';
+          << (ownCopy ? "; righe scritte" : "; transazioni che hanno scritto")
+          << " ripreparando giorni già preparati: " << written << '\n';
     out().flush();
     window.close();
     db::closeAll();
-    QFile::remove(copy);
+    if (ownCopy)
+        QFile::remove(copy);
     return written == 0 ? 0 : 1;
 }
 
@@ -201,14 +223,14 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "Uso: bench_planning CARTELLA\n";
+    if (argc != 2 && argc != 3) {
+        QTextStream(stderr) << "Uso: bench_planning CARTELLA [POSIZIONE]\n";
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     qputenv("ZEB2019_SETTINGS", QFile::encodeName(folder + QStringLiteral("/zeb2019.ini")));
     try {
-        return run(folder);
+        return run(folder, argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
     } catch (const std::exception &error) {
         QTextStream(stderr) << error.what() << '\n';
         return 1;

@@ -1,7 +1,8 @@
 // Times the start-up and the value lookups on a company file holding a million movements.
 //
-//   zebbench prepare FOLDER   makes FOLDER/bench.az once (the demo sample plus the movements)
-//   zebbench run FOLDER       prints min and median of each figure
+//   zebbench prepare FOLDER           makes FOLDER/bench.az once (the demo sample plus the movements)
+//   zebbench run FOLDER [LOCATION]    prints min and median of each figure, on FOLDER/bench.az or
+//                                     on a server database holding a copy of it
 
 #include "console.h"
 #include "forms/program_state.h"
@@ -130,8 +131,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zeb2019"));
     QCoreApplication::setOrganizationName(QStringLiteral("zeb2019"));
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3 || (args.at(1) != QLatin1String("prepare") && args.at(1) != QLatin1String("run"))) {
-        QTextStream(stderr) << "Uso: zebbench prepare CARTELLA | run CARTELLA\n";
+    const bool prepare = args.size() == 3 && args.at(1) == QLatin1String("prepare");
+    const bool run = (args.size() == 3 || args.size() == 4) && args.at(1) == QLatin1String("run");
+    if (!prepare && !run) {
+        QTextStream(stderr) << "Uso: zebbench prepare CARTELLA | run CARTELLA [POSIZIONE]\n";
         return 2;
     }
     const QString folder = QDir(args.at(2)).absolutePath();
@@ -140,12 +143,12 @@ int main(int argc, char *argv[])
     qputenv("ZEB2019_SETTINGS", QFile::encodeName(folder + QStringLiteral("/zeb2019.ini")));
     const QDate today = QDate::currentDate();
     try {
-        if (args.at(1) == QLatin1String("prepare")) {
+        if (prepare) {
             if (!QFileInfo::exists(path))
                 prepareFile(path, today);
             return 0;
         }
-        return runBenchmarks(path, today);
+        return runBenchmarks(args.size() == 4 ? args.at(3) : path, today);
     } catch (const std::exception &error) {
         QTextStream(stderr) << error.what() << '\n';
         return 1;
