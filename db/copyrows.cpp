@@ -30,7 +30,8 @@ int copyRows(const QSqlDatabase &from, const QString &selectSql, const QVariantL
     if (names.isEmpty())
         return 0;
     // A yes/no value read as 0/1 from SQLite is no boolean to PostgreSQL.
-    const QSqlRecord targetRecord = select(to, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table)).record();
+    const QString target = dialect::quotedName(table);
+    const QSqlRecord targetRecord = select(to, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(target)).record();
     QList<bool> yesNo;
     for (const QString &name : std::as_const(names))
         yesNo << (targetRecord.field(name).metaType().id() == QMetaType::Bool);
@@ -41,7 +42,7 @@ int copyRows(const QSqlDatabase &from, const QString &selectSql, const QVariantL
     for (const QString &name : std::as_const(names))
         quoted << dialect::quotedName(name);
     QSqlQuery insert = prepare(to, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                       .arg(table, quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+                                       .arg(target, quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
     int count = 0;
     QVariantList row(sourceIndexes.size());
     while (source.next()) {
